@@ -1,0 +1,35 @@
+#include "app/app_setup.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/demo/demo_components.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/project_settings.h"
+#include "game/register_components.h"
+
+namespace tessel_app {
+
+std::string DefaultAssetsFolder() {
+    if (const char* env = std::getenv("TESSEL_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_regular_file(beside / "project.json", ec)) return beside.string();
+    }
+    return TESSEL_SOURCE_ASSETS;
+}
+
+void RegisterAllComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    corvant::tessel::RegisterGameComponents(registry);
+    RegisterDemoComponents();
+}
+
+void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets) {
+    assets.Load<engine::ProjectSettings>("project.json")->Apply(engine);
+}
+
+}  // namespace tessel_app

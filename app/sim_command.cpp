@@ -1,0 +1,122 @@
+#include "app/sim_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/app_setup.h"
+#include "app/cli.h"
+#include "engine/assets/asset_database.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "platform/headless/headless_platform.h"
+
+namespace tessel_app {
+
+const char* const kSimHelp =
+    "usage: tessel sim --scene FILE [--frames N] [--dt S] [--seed N] [--assets DIR] [--report FILE]\n"
+    "\n"
+    "Runs a scene headless with a fixed time step and prints a JSON report (frames run, log lines\n"
+    "by level, a hash of the final scene state) to standard output or to --report FILE.\n"
+    "\n"
+    "  --scene FILE   scene file, relative to the assets folder (default scenes/demo.scene.json)\n"
+    "  --frames N     frames to run (default 600)\n"
+    "  --dt S         seconds per frame (default 1/60)\n"
+    "  --seed N       seed of the random source (default 1)\n"
+    "  --assets DIR   the assets folder (default: the project's own)\n"
+    "  --report FILE  write the report there instead of standard output\n";
+
+namespace {
+
+// FNV-1a over the scene tree: names, active flags and positions, in hierarchy order.
+class StateHash {
+public:
+    void Add(const void* data, std::size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ULL;
+    }
+    void Add(const engine::SceneObject& o) {
+        Add(o.name().data(), o.name().size());
+        bool active = o.activeSelf();
+        Add(&active, sizeof active);
+        engine::Vec3 p = o.localPosition();
+        engine::Quat q = o.localRotation();
+        Add(&p, sizeof p);
+        Add(&q, sizeof q);
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) Add(*o.GetChild(i));
+    }
+    uint64_t value() const { return h_; }
+
+private:
+    uint64_t h_ = 1469598103934665603ULL;
+};
+
+}  // namespace
+
+int RunSim(const std::vector<std::string>& argv) {
+    Args args(argv, {"--scene", "--frames", "--dt", "--seed", "--assets", "--report"}, {"--help"});
+    if (args.Has("--help")) {
+        std::fputs(kSimHelp, stdout);
+        return 0;
+    }
+    if (!args.positional().empty()) throw UsageError(args.positional().front(), "unexpected argument");
+    const std::string scene = args.GetOr("--scene", "scenes/demo.scene.json");
+    const int64_t frames = args.GetInt("--frames", 600, 1, 100'000'000);
+    const double dt = args.GetDouble("--dt", 1.0 / 60.0, 0.0, 1.0);
+    const uint64_t seed = args.GetSeed("--seed", 1);
+    const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
+    if (!std::filesystem::is_directory(assetsDir)) throw UsageError("--assets", "no folder '" + assetsDir + "'");
+    engine::AssetDatabase assets(assetsDir);
+    if (!assets.Exists(scene)) throw UsageError("--scene", "no scene file '" + scene + "' under " + assetsDir);
+
+    engine::CapturingSink capture;
+    engine::StderrSink console(engine::LogLevel::Warning);
+    engine::Log::AddSink(&console);
+    struct RemoveSink {
+        engine::StderrSink* s;
+        ~RemoveSink() { engine::Log::RemoveSink(s); }
+    } removeSink{&console};
+
+    engine::HeadlessPlatform platform;
+    engine::Engine eng;
+    eng.random().Seed(seed);
+    eng.SetPlatform(&platform);
+    eng.SetAssets(&assets);
+    ApplyProjectSettings(eng, assets);
+    eng.SetBuildScenes({scene});
+    eng.LoadSceneNow(0);
+    engine::HeadlessPlatform::Run(eng, static_cast<int>(frames), static_cast<float>(dt));
+
+    StateHash hash;
+    for (std::size_t i = 0; i < eng.RootCount(); ++i) hash.Add(*eng.GetRoot(i));
+    nlohmann::ordered_json report;
+    report["scene"] = scene;
+    report["frames"] = frames;
+    report["seed"] = seed;
+    report["dt"] = dt;
+    report["gameTime"] = eng.time().time;
+    report["rootObjects"] = eng.RootCount();
+    report["stateHash"] = hash.value();
+    report["log"] = {{"info", capture.Count(engine::LogLevel::Info)},
+                     {"warning", capture.Count(engine::LogLevel::Warning)},
+                     {"error", capture.Count(engine::LogLevel::Error)}};
+    auto& lines = report["lines"] = nlohmann::ordered_json::array();
+    for (const auto& l : capture.lines()) lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
+
+    const std::string text = report.dump(2) + "\n";
+    if (auto path = args.Get("--report")) {
+        std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) throw UsageError("--report", "could not write '" + *path + "'");
+    } else {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;
+}
+
+}  // namespace tessel_app

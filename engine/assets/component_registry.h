@@ -1,0 +1,51 @@
+// ComponentRegistry: component types by the names templates use ("GridMover"). Each layer
+// registers its types once at start-up (RegisterEngineComponents, the framework's and the game's
+// own Register...Components functions); registering the same name for another type is an error.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/function.h"
+
+namespace engine {
+
+class ComponentRegistry {
+public:
+    struct Entry {
+        std::string name;
+        std::type_index type;
+        Function<std::unique_ptr<Component>()> make;
+        uint32_t hookMask;
+    };
+
+    static ComponentRegistry& Global();
+
+    template <class T>
+    void Register(std::string name) {
+        Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, HookMaskOf<T>());
+    }
+    const Entry* Find(std::string_view name) const;
+    const Entry* Find(std::type_index type) const;
+    std::vector<std::string> Names() const;
+
+    // The registered name of a component type, or its C++ name when it is not registered.
+    static std::string NameOf(std::type_index type);
+
+private:
+    void Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make, uint32_t mask);
+    std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+// The C++ name of a type with its namespaces ("corvant::plinth::services::flags::FlagService").
+std::string Demangle(const std::type_info& type);
+std::string Demangle(std::type_index type);
+
+// Registers the engine's own scene components.
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/assets/fields.h"
+
+#include "engine/assets/component_registry.h"
+
+namespace engine {
+
+Component* FindComponentByTypeName(SceneObject* obj, std::string_view componentType) {
+    for (std::size_t i = 0; i < obj->ComponentCount(); ++i) {
+        Component* c = obj->GetComponentAt(i);
+        if (ComponentRegistry::NameOf(typeid(*c)) == componentType) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/component.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    Engine& e = owner_->engine();
+    if (value && owner_->ActiveInHierarchy() && awoken_ && !destroyQueued_) {
+        e.EnableComponent(*this);
+    } else if (!value && enableCalled_) {
+        e.DisableComponent(*this);
+    }
+}
+
+std::string Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+
+}  // namespace engine

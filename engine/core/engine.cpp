@@ -1,0 +1,397 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/assets/scene_file.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+
+template <class F>
+void ForEachPreOrder(SceneObject& obj, F&& fn) {
+    fn(obj);
+    for (std::size_t i = 0; i < obj.ChildCount(); ++i) ForEachPreOrder(*obj.GetChild(i), fn);
+}
+}  // namespace
+
+Engine::Engine() : routines_(*this), sceneLoaded_(std::make_unique<Event<int>>()) {
+    previous_ = g_current;
+    g_current = this;
+    for (auto& l : lists_) l.reserve(256);
+}
+
+Engine::~Engine() {
+    if (!shutDown_) Shutdown();
+    systemOrder_.clear();
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw InvalidOperationError("no engine is running");
+    return *g_current;
+}
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+AssetDatabase& Engine::assets() {
+    if (!assets_) throw InvalidOperationError("the engine has no asset database");
+    return *assets_;
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
+    EngineSystem* raw = s.get();
+    systems_.push_back({type, std::move(s)});
+    systemOrder_.push_back(raw);
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->Priority() < b->Priority(); });
+}
+
+// ---- frame -------------------------------------------------------------------------------------
+
+void Engine::Frame(float dt) {
+    if (inFrame_) throw InvalidOperationError("Engine::Frame called from inside a frame");
+    inFrame_ = true;
+    struct Reset {
+        bool& f;
+        ~Reset() { f = false; }
+    } reset{inFrame_};
+
+    if (!(dt >= 0)) dt = 0;  // also catches NaN
+    dt = std::min(dt, time_.maximumDeltaTime);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = paused_ ? 0.f : dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    for (EngineSystem* s : systemOrder_) Guard("BeginFrame", nullptr, [&] { s->BeginFrame(); });
+    if (!paused_) {
+        RunStarts();
+        fixedAccumulator_ += time_.deltaTime;
+        const double step = time_.fixedDeltaTime;
+        while (fixedAccumulator_ + 1e-9 >= step) {
+            fixedAccumulator_ -= step;
+            time_.fixedTime += step;
+            time_.inFixedStep = true;
+            RunList(1, &Component::FixedUpdate, "FixedUpdate");
+            for (EngineSystem* s : systemOrder_) Guard("AfterFixedUpdate", nullptr, [&] { s->AfterFixedUpdate(); });
+            time_.inFixedStep = false;
+        }
+        RunList(0, &Component::Update, "Update");
+        routines_.Step();
+        for (EngineSystem* s : systemOrder_) Guard("AfterRoutines", nullptr, [&] { s->AfterRoutines(); });
+        RunList(2, &Component::LateUpdate, "LateUpdate");
+    }
+    for (EngineSystem* s : systemOrder_) Guard("Render", nullptr, [&] { s->Render(); });
+    FlushDestroys();
+    if (pendingScene_ >= 0) {
+        int index = pendingScene_;
+        pendingScene_ = -1;
+        DoLoadScene(index);
+    }
+    for (EngineSystem* s : systemOrder_) Guard("EndOfFrame", nullptr, [&] { s->EndOfFrame(); });
+}
+
+void Engine::RunStarts() {
+    startBatch_.swap(pendingStarts_);
+    for (auto& ref : startBatch_) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->enableCalled_) continue;
+        c->started_ = true;
+        if (c->hookMask_ & kHookStart) Guard("Start", c, [&] { c->Start(); });
+        if (c->enableCalled_) RegisterLists(*c);
+    }
+    startBatch_.clear();
+}
+
+void Engine::RunList(int list, void (Component::*hook)(), const char* name) {
+    auto& v = lists_[list];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Component* c = v[i];
+        if (c) Guard(name, c, [&] { (c->*hook)(); });
+    }
+    if (listDirty_[list]) CompactList(list);
+}
+
+void Engine::CompactList(int list) {
+    auto& v = lists_[list];
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < v.size(); ++r) {
+        if (!v[r]) continue;
+        v[w] = v[r];
+        v[w]->listIndex_[list] = static_cast<int32_t>(w);
+        ++w;
+    }
+    v.resize(w);
+    listDirty_[list] = false;
+}
+
+std::size_t Engine::CountLive(const std::vector<Component*>& v) {
+    return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void Engine::ReportError(const char* what, const Component* c, const char* message) {
+    if (c) {
+        Log::Error("{0} on '{1}' ({2}): {3}", what, c->sceneObject().name(), c->TypeName(), message);
+    } else {
+        Log::Error("{0}: {1}", what, message);
+    }
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, bool active) {
+    std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->activeSelf_ = active;
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    raw->RefreshActiveInHierarchy();
+    return raw;
+}
+
+void Engine::OnAttached(Component& c) {
+    SceneObject& o = c.sceneObject();
+    if (!o.activeInHierarchy_) return;
+    c.awoken_ = true;
+    Guard("Awake", &c, [&] { c.Awake(); });
+    if (c.enabled_ && o.activeInHierarchy_ && !c.enableCalled_ && c.IsAlive()) EnableComponent(c);
+}
+
+void Engine::ActivateTree(SceneObject& root) {
+    ForEachPreOrder(root, [](SceneObject& o) { o.RefreshActiveInHierarchy(); });
+    ForEachPreOrder(root, [&](SceneObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
+            if (!o.activeInHierarchy_) return;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                Guard("Awake", c, [&] { c->Awake(); });
+            }
+            if (c->enabled_ && !c->enableCalled_ && o.activeInHierarchy_) EnableComponent(*c);
+        }
+    });
+}
+
+void Engine::DeactivateTree(SceneObject& root) {
+    ForEachPreOrder(root, [](SceneObject& o) {
+        o.RefreshActiveInHierarchy();
+        for (auto& c : o.components_) ++c->activationEpoch_;
+    });
+    ForEachPreOrder(root, [&](SceneObject& o) {
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
+            if (c->enableCalled_ && !o.activeInHierarchy_) DisableComponent(*c);
+        }
+    });
+}
+
+void Engine::EnableComponent(Component& c) {
+    c.enableCalled_ = true;
+    Guard("OnEnable", &c, [&] { c.OnEnable(); });
+    if (!c.enableCalled_) return;  // switched itself off again
+    if (c.started_) {
+        RegisterLists(c);
+    } else if (c.hookMask_ != 0 && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.emplace_back(&c);
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    c.enableCalled_ = false;
+    UnregisterLists(c);
+    Guard("OnDisable", &c, [&] { c.OnDisable(); });
+}
+
+void Engine::RegisterLists(Component& c) {
+    static constexpr uint32_t bits[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
+    for (int l = 0; l < 3; ++l) {
+        if (!(c.hookMask_ & bits[l]) || c.listIndex_[l] >= 0) continue;
+        c.listIndex_[l] = static_cast<int32_t>(lists_[l].size());
+        lists_[l].push_back(&c);
+    }
+}
+
+void Engine::UnregisterLists(Component& c) {
+    for (int l = 0; l < 3; ++l) {
+        if (c.listIndex_[l] < 0) continue;
+        lists_[l][static_cast<std::size_t>(c.listIndex_[l])] = nullptr;
+        c.listIndex_[l] = -1;
+        listDirty_[l] = true;
+    }
+    // Outside the lists' own loops the holes can go at once.
+    if (!inFrame_)
+        for (int l = 0; l < 3; ++l)
+            if (listDirty_[l]) CompactList(l);
+}
+
+// ---- destruction -------------------------------------------------------------------------------
+
+void Engine::Destroy(SceneObject* obj) {
+    if (!obj || !obj->IsAlive() || obj->destroyQueued_) return;
+    obj->destroyQueued_ = true;
+    destroyObjects_.emplace_back(obj);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || !c->IsAlive() || c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+    destroyComponents_.emplace_back(c);
+}
+
+void Engine::Destroy(SceneObject* obj, float seconds) {
+    if (!obj) return;
+    if (seconds <= 0) {
+        Destroy(obj);
+        return;
+    }
+    // The timer lives on a small component of the object itself, so it dies with it.
+    struct DestroyTimer : Component {};
+    auto* timer = obj->AddComponent<DestroyTimer>();
+    Ref<SceneObject> target(obj);
+    routines_.WaitThenDo(*timer, seconds, [this, target] { Destroy(target.Get()); });
+}
+
+void Engine::FlushDestroys() {
+    // Hooks run here may destroy more; keep going until nothing is queued.
+    for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(*c);
+        for (auto& r : objects)
+            if (SceneObject* o = r.Get()) DestroyNow(*o);
+        if (destroyObjects_.empty() && destroyComponents_.empty()) {
+            // Give the vectors their capacity back for the next frame.
+            objects.clear();
+            destroyObjects_.swap(objects);
+            comps.clear();
+            destroyComponents_.swap(comps);
+        }
+    }
+}
+
+void Engine::DestroyNow(SceneObject& obj) {
+    if (obj.activeInHierarchy_) {
+        // Leave the active hierarchy without touching activeSelf.
+        ForEachPreOrder(obj, [](SceneObject& o) { o.activeInHierarchy_ = false; });
+        ForEachPreOrder(obj, [&](SceneObject& o) {
+            for (auto& c : o.components_) {
+                ++c->activationEpoch_;
+                if (c->enableCalled_) DisableComponent(*c);
+            }
+        });
+    } else {
+        ForEachPreOrder(obj, [](SceneObject& o) {
+            for (auto& c : o.components_) ++c->activationEpoch_;
+        });
+    }
+    ForEachPreOrder(obj, [&](SceneObject& o) {
+        o.destroyQueued_ = true;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
+            if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
+        }
+    });
+    ForEachPreOrder(obj, [](SceneObject& o) {
+        for (auto& c : o.components_) c->MarkDestroyed();
+        o.MarkDestroyed();
+    });
+    auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });
+    if (it != list.end()) {
+        std::unique_ptr<SceneObject> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    ++c.activationEpoch_;
+    if (c.enableCalled_) DisableComponent(c);
+    if (c.awoken_) Guard("OnDestroy", &c, [&] { c.OnDestroy(); });
+    c.MarkDestroyed();
+    auto& comps = c.sceneObject().components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != comps.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        comps.erase(it);
+    }
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* obj) {
+    if (!obj) return;
+    obj->Root()->dontDestroyOnLoad_ = true;
+}
+
+SceneObject* Engine::FindObject(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name() != head || r->destroyQueued_) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (SceneObject* found = r->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size()))
+        throw OutOfRangeError("scene build index " + std::to_string(buildIndex) + " is not in the build (" +
+                              std::to_string(buildScenes_.size()) + " scenes)");
+    pendingScene_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    if (inFrame_) throw InvalidOperationError("LoadSceneNow inside a frame; use LoadScene");
+    LoadScene(buildIndex);
+    pendingScene_ = -1;
+    DoLoadScene(buildIndex);
+}
+
+void Engine::DoLoadScene(int buildIndex) {
+    for (std::size_t i = roots_.size(); i-- > 0;) {
+        if (i >= roots_.size()) continue;
+        SceneObject* r = roots_[i].get();
+        if (!r->dontDestroyOnLoad_) Destroy(r);
+    }
+    FlushDestroys();
+    activeScene_ = buildIndex;
+    InstantiateSceneFile(*this, assets(), buildScenes_[static_cast<std::size_t>(buildIndex)]);
+    FlushDestroys();
+    sceneLoaded_->Invoke(buildIndex);
+}
+
+// ---- application -------------------------------------------------------------------------------
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for (auto& r : roots_)
+        for (Component* c : r->GetComponentsInChildren<Component>(true))
+            if (c->awoken_) Guard("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
+    for (EngineSystem* s : systemOrder_) s->OnApplicationPause(paused);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        for (Component* c : roots_[i]->GetComponentsInChildren<Component>(true))
+            if (c->awoken_) Guard("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); });
+    for (auto& r : roots_) destroyObjects_.emplace_back(r.get());
+    FlushDestroys();
+    roots_.clear();
+}
+
+}  // namespace engine

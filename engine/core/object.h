@@ -1,0 +1,33 @@
+// Base of everything a scene holds (objects and components): a name and a checked handle.
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Object {
+public:
+    Object() : handle_(HandleTable::Allocate(this)) {}
+    virtual ~Object() { HandleTable::Free(handle_); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Handle handle() const { return handle_; }
+    // False from the moment Destroy has taken effect (the object is then about to be freed).
+    bool IsAlive() const { return !destroyed_; }
+
+protected:
+    friend class Engine;
+    void MarkDestroyed() {
+        destroyed_ = true;
+        HandleTable::Free(handle_);
+    }
+
+private:
+    Handle handle_;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

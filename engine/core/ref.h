@@ -1,0 +1,67 @@
+// Ref<T>: a weak reference to a scene object, a component or an interface of one. It reads as
+// empty once its target is destroyed, even when the memory or the handle slot has been reused,
+// and an empty or dead Ref compares equal to nullptr.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Set(target); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Set(other.Get());
+    }
+
+    Ref& operator=(T* target) {
+        Set(target);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        Set(nullptr);
+        return *this;
+    }
+
+    T* Get() const { return HandleTable::Resolve(handle_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    template <class U>
+    bool operator==(const Ref<U>& o) const {
+        return Get() == o.Get();
+    }
+    bool operator==(const T* p) const { return Get() == p; }
+    Handle handle() const { return handle_; }
+
+private:
+    void Set(T* target) {
+        ptr_ = target;
+        if (target) {
+            // Interfaces are reached through the Object they belong to.
+            const Object* obj;
+            if constexpr (std::is_base_of_v<Object, T>) {
+                obj = target;
+            } else {
+                obj = dynamic_cast<const Object*>(target);
+            }
+            handle_ = obj ? obj->handle() : Handle{};
+            if (!obj) ptr_ = nullptr;
+        } else {
+            handle_ = {};
+        }
+    }
+
+    T* ptr_ = nullptr;
+    Handle handle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// The interfaces a platform backend implements (headless, desktop, web). The engine and the game
+// reach the device only through these; nothing outside platform/ includes SDL, GL, OpenAL or
+// emscripten headers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+// The platform's key-value store for small documents (the player's progress).
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    // The stored text, or nothing when the key is absent.
+    virtual std::optional<std::string> GetString(const std::string& key) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Makes every change durable; false (with an error logged) when the store could not write.
+    virtual bool Flush() = 0;
+};
+
+// The device's vibrator: durations and patterns in milliseconds, passed on unchanged.
+class Vibrator {
+public:
+    virtual ~Vibrator() = default;
+    virtual bool HasVibrator() const = 0;
+    virtual void Vibrate(int64_t milliseconds) = 0;
+    virtual void Vibrate(const std::vector<int64_t>& pattern, int repeat) = 0;
+    virtual void Cancel() = 0;
+};
+
+// The system's share sheet; false when there is none.
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual bool Share(const std::string& text, const std::string& url) = 0;
+};
+
+// Everything a backend offers besides the frame loop, input and audio (which live with their
+// engine modules).
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual const char* Name() const = 0;
+    virtual PreferencesStore& preferences() = 0;
+    virtual Vibrator& vibrator() = 0;
+    virtual ShareSheet& share() = 0;
+    virtual LocalClock& clock() = 0;
+    // The folder for the player's files (analytics log, developer assets); empty when none.
+    virtual std::string DataFolder() const = 0;
+};
+
+}  // namespace engine

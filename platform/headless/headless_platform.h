@@ -1,0 +1,66 @@
+// The headless backend: no window, a fixed time step, a fake or real clock, preferences in memory
+// unless a store is supplied, and a vibrator and share sheet that only record what was asked.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+#include "platform/headless/memory_preferences.h"
+
+namespace engine {
+
+class Engine;
+
+class RecordingVibrator final : public Vibrator {
+public:
+    struct Call {
+        std::vector<int64_t> pattern;  // one entry for a plain duration
+        int repeat = -1;
+        bool cancel = false;
+    };
+    bool HasVibrator() const override { return true; }
+    void Vibrate(int64_t milliseconds) override { calls.push_back({{milliseconds}, -1, false}); }
+    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override { calls.push_back({pattern, repeat, false}); }
+    void Cancel() override { calls.push_back({{}, -1, true}); }
+    std::vector<Call> calls;
+};
+
+class RecordingShareSheet final : public ShareSheet {
+public:
+    bool Share(const std::string& text, const std::string& url) override {
+        shared.push_back(text + (url.empty() ? "" : " " + url));
+        return true;
+    }
+    std::vector<std::string> shared;
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    // Takes ownership of the store and clock when given; defaults are in memory and a fake clock.
+    explicit HeadlessPlatform(std::unique_ptr<PreferencesStore> store = nullptr,
+                              std::unique_ptr<LocalClock> clock = nullptr, std::string dataFolder = {});
+
+    const char* Name() const override { return "headless"; }
+    PreferencesStore& preferences() override { return *store_; }
+    Vibrator& vibrator() override { return vibrator_; }
+    ShareSheet& share() override { return share_; }
+    LocalClock& clock() override { return *clock_; }
+    std::string DataFolder() const override { return dataFolder_; }
+
+    RecordingVibrator& recordingVibrator() { return vibrator_; }
+    RecordingShareSheet& recordingShare() { return share_; }
+
+    // Runs `frames` frames of `dt` seconds each.
+    static void Run(Engine& engine, int frames, float dt = 1.f / 60.f);
+
+private:
+    std::unique_ptr<PreferencesStore> store_;
+    std::unique_ptr<LocalClock> clock_;
+    std::string dataFolder_;
+    RecordingVibrator vibrator_;
+    RecordingShareSheet share_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Counts heap allocations in test and benchmark binaries (they replace global operator new).
+#pragma once
+
+#include <cstdint>
+
+namespace engine::testing {
+
+uint64_t AllocationCount();
+
+// Allocations made between construction and Count().
+class AllocationScope {
+public:
+    AllocationScope() : start_(AllocationCount()) {}
+    uint64_t Count() const { return AllocationCount() - start_; }
+
+private:
+    uint64_t start_;
+};
+
+}  // namespace engine::testing
