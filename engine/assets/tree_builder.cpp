@@ -16,9 +16,12 @@ constexpr int kMaxNesting = 32;
 
 SceneObject* TreeBuilder::AddRoot(const json& node, const std::string& file, const std::string& pointer,
                                   SceneObject* parent) {
+    // Recorded before building so that a failure halfway can still remove the root.
+    roots_.push_back({Ref<SceneObject>(), true});
+    const std::size_t index = roots_.size() - 1;
     bool active = true;
     SceneObject* root = BuildNode(node, file, pointer, parent, 0, true, &active);
-    roots_.push_back({Ref<SceneObject>(root), active});
+    roots_[index].active = active;
     return root;
 }
 
@@ -37,6 +40,7 @@ SceneObject* TreeBuilder::BuildNode(const json& node, const std::string& file, c
     } else {
         // The build root stays off until every field is set and every reference resolved.
         obj = engine_.CreateObject("GameObject", parent, !buildRoot);
+        if (buildRoot) roots_.back().object = obj;
     }
     ApplyNode(*obj, node, file, pointer, depth, buildRoot, activeOut);
     return obj;

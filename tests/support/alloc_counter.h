@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace engine::testing {
+namespace test_support {
 
 uint64_t AllocationCount();
 
@@ -17,4 +17,4 @@ private:
     uint64_t start_;
 };
 
-}  // namespace engine::testing
+}  // namespace test_support

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/json_io.h"
+#include "engine/assets/template.h"
+#include "engine/core/engine.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+struct MoveConfigs : DataAsset {
+    float speed = 5;
+    Vec2 startDirection{0, 1};
+    void Describe(Fields& f) override {
+        f("Speed", speed);
+        f("startDirection", startDirection);
+    }
+};
+
+std::vector<std::string> g_awakeOrder;
+
+class Mover : public Component {
+public:
+    AssetRef<MoveConfigs> configs;
+    float smoothTime = 0.5f;
+    Ref<SceneObject> center;
+    void Describe(Fields& f) override {
+        f.Required("configs", configs);
+        f("smoothTime", smoothTime);
+        f("center", center);
+    }
+    // Awake sees its fields already set and its references resolved.
+    void Awake() override {
+        g_awakeOrder.push_back(sceneObject().name());
+        sawCenter = center != nullptr;
+        sawSpeed = configs ? configs->speed : -1;
+    }
+    bool sawCenter = false;
+    float sawSpeed = 0;
+};
+
+class Body : public Component {
+public:
+    Ref<Mover> mover;
+    Ref<Body> other;
+    TemplateRef tailPrototype;
+    enum class Mode { Local = 0, World = 1 } mode = Mode::Local;
+    std::vector<int> counts;
+    void Describe(Fields& f) override {
+        f("mover", mover);
+        f("other", other);
+        f("tailPrototype", tailPrototype);
+        f.Enum("mode", mode, {{"Local", 0}, {"World", 1}});
+        f("counts", counts);
+    }
+    void Awake() override { g_awakeOrder.push_back(sceneObject().name()); }
+};
+
+class TemplateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ComponentRegistry::Global().Register<Mover>("Test.Mover");
+        ComponentRegistry::Global().Register<Body>("Test.Body");
+    }
+    void SetUp() override {
+        g_awakeOrder.clear();
+        dir.Write("presets/move.json", R"({"Speed": 7})");
+        dir.Write("templates/model.template.json",
+                  R"({"name": "Model", "children": [{"name": "Center", "position": [0, 0.5, 0]}]})");
+        engine.SetAssets(&assets);
+    }
+    // The error text of instantiating `json` as the template "templates/t.template.json".
+    std::string ErrorOf(const std::string& json) {
+        dir.Write("templates/t.template.json", json);
+        assets.Clear();
+        try {
+            Instantiate("templates/t.template.json");
+        } catch (const AssetError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    test_support::TempDir dir;
+    AssetDatabase assets{dir.path()};
+    Engine engine;
+};
+
+TEST_F(TemplateTest, BuildsTheTreeSetsFieldsResolvesReferencesThenAwakesInHierarchyOrder) {
+    dir.Write("templates/player.template.json", R"({
+      "name": "Player", "tag": "Player", "position": [1, 2, 3],
+      "components": [
+        {"type": "Test.Body", "mover": "#Test.Mover", "other": "Shadow#Test.Body", "mode": "World",
+         "tailPrototype": "template:templates/model.template.json", "counts": [1, 2, 3]},
+        {"type": "Test.Mover", "configs": "asset:presets/move.json", "center": "Model/Center"}
+      ],
+      "children": [
+        {"name": "Model", "template": "templates/model.template.json", "scale": 2},
+        {"name": "Shadow", "active": false, "components": [{"type": "Test.Body"}]}
+      ]})");
+    SceneObject* p = Instantiate("templates/player.template.json");
+    EXPECT_EQ(p->tag(), "Player");
+    EXPECT_EQ(p->position(), Vec3(1, 2, 3));
+    auto* body = p->GetComponent<Body>();
+    auto* mover = p->GetComponent<Mover>();
+    EXPECT_EQ(body->mover.Get(), mover);
+    EXPECT_EQ(body->other.Get(), p->Find("Shadow")->GetComponent<Body>());
+    EXPECT_EQ(body->mode, Body::Mode::World);
+    EXPECT_EQ(body->counts, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(body->tailPrototype->RootName(), "Model");
+    EXPECT_TRUE(mover->sawCenter);
+    EXPECT_EQ(mover->sawSpeed, 7);
+    EXPECT_EQ(mover->smoothTime, 0.5f);  // absent field keeps its default
+    EXPECT_EQ(p->Find("Model")->localScale(), Vec3(2, 2, 2));
+    EXPECT_FLOAT_EQ(p->Find("Model/Center")->position().y, 3.f);
+    // The inactive child is not awoken.
+    EXPECT_EQ(g_awakeOrder, (std::vector<std::string>{"Player", "Player"}));
+}
+
+TEST_F(TemplateTest, InactiveInstantiationRunsNoCodeUntilSwitchedOn) {
+    dir.Write("templates/m.template.json", R"({"name": "M", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json"}]})");
+    SceneObject* m = Instantiate("templates/m.template.json", nullptr, {.inactive = true});
+    EXPECT_TRUE(g_awakeOrder.empty());
+    m->GetComponent<Mover>()->smoothTime = 2;
+    m->SetActive(true);
+    EXPECT_EQ(g_awakeOrder, (std::vector<std::string>{"M"}));
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileThePointerAndWhatWasExpected) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json", "smothTime": 1}]})",
+         "templates/t.template.json: at /components/0/smothTime: unknown field 'smothTime'"},
+        {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json", "smoothTime": "fast"}]})",
+         "templates/t.template.json: at /components/0/smoothTime: expected a number, found string \"fast\""},
+        {R"({"name": "X", "components": [{"type": "Test.Mover"}]})",
+         "templates/t.template.json: at /components/0: missing required field 'configs'"},
+        {R"({"name": "X", "components": [{"type": "Test.Nope"}]})",
+         "templates/t.template.json: at /components/0/type: unknown component type 'Test.Nope'"},
+        {R"({"name": "X", "children": [{"name": "C", "components": [{"type": "Test.Body", "mover": "Nowhere#Test.Mover"}]}]})",
+         "templates/t.template.json: at /children/0/components/0/mover: no object at \"Nowhere\""},
+        {R"({"name": "X", "components": [{"type": "Test.Body", "mover": "#Test.Body"}]})",
+         "at /components/0/mover: reference \"#Test.Body\": component Test.Body is not of the field's type"},
+        {R"({"name": "X", "components": [{"type": "Test.Body", "mode": "Sideways"}]})",
+         "at /components/0/mode: unknown value \"Sideways\" (expected one of: Local, World)"},
+        {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/missing.json"}]})",
+         "presets/missing.json: file not found"},
+        {R"({"name": "X", "position": [1, 2]})", "at /position: expected an array of 3 numbers"},
+        {R"({"name": "X", "layer": "NoSuchLayer"})", "at /layer: no layer named 'NoSuchLayer'"},
+        {R"({"name": "X",, })", "templates/t.template.json: not valid JSON"},
+        {R"({"name": "X", "children": [{"template": "templates/t.template.json"}]})", "templates nest too deep"},
+    };
+    for (const Case& c : cases) {
+        std::string err = ErrorOf(c.json);
+        EXPECT_NE(err.find(c.expected), std::string::npos) << "json: " << c.json << "\nerror: " << err;
+    }
+    // A failed instantiation leaves nothing behind.
+    EXPECT_EQ(engine.RootCount(), 0u);
+    EXPECT_TRUE(g_awakeOrder.empty());
+}
+
+TEST_F(TemplateTest, DataAssetsLoadOnceAndRejectWrongShapes) {
+    auto a = assets.Load<MoveConfigs>("presets/move.json");
+    EXPECT_EQ(a.get(), assets.Load<MoveConfigs>("presets/move.json").get());
+    EXPECT_EQ(a->speed, 7);
+    EXPECT_EQ(a->startDirection, Vec2(0, 1));
+
+    dir.Write("presets/bad.json", R"({"Speed": [1]})");
+    try {
+        assets.Load<MoveConfigs>("presets/bad.json");
+        FAIL();
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.file(), "presets/bad.json");
+        EXPECT_EQ(e.pointer(), "/Speed");
+    }
+    EXPECT_THROW(assets.ReadText("../outside.json"), AssetError);
+}
+
+TEST(JsonIoTest, WritesMembersInDescriptionOrderAndReadsThemBack) {
+    struct Doc {
+        int32_t currency = 0;
+        std::string name;
+        std::vector<float> values;
+        void Describe(Fields& f) {
+            f("zeta", currency);
+            f("alpha", name);
+            f("values", values);
+        }
+    } doc{12, "x", {0.5f, 2}};
+    EXPECT_EQ(WriteJson(doc), R"({"zeta":12,"alpha":"x","values":[0.5,2.0]})");
+    Doc back;
+    ReadJson(back, R"({"alpha": "y", "values": [1]})", "doc");
+    EXPECT_EQ(back.currency, 0);
+    EXPECT_EQ(back.name, "y");
+    EXPECT_EQ(back.values, (std::vector<float>{1}));
+    EXPECT_THROW(ReadJson(back, R"({"beta": 1})", "doc"), AssetError);
+}
+
+}  // namespace
