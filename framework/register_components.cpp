@@ -1,11 +1,13 @@
 #include "framework/register_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "framework/services/service_manager.h"
 
 namespace corvant::plinth {
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
+    registry.Register<services::ServiceManager>("ServiceManager");
 }
 
 }  // namespace corvant::plinth

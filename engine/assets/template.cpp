@@ -33,6 +33,34 @@ SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent, I
     return Instantiate(*t, parent, options);
 }
 
+namespace {
+void CollectRootTypes(const nlohmann::json& node, const std::string& file, AssetDatabase& assets, int depth,
+                      std::vector<std::string>& out) {
+    if (depth > 32) throw AssetError(file, "", "templates nest too deep (does a template include itself?)");
+    if (auto nested = node.find("template"); nested != node.end()) {
+        if (!nested->is_string()) throw AssetError(file, "/template", "expected a template path");
+        auto base = assets.LoadTemplate(nested->get<std::string>());
+        CollectRootTypes(base->data().root, base->path(), assets, depth + 1, out);
+    }
+    auto comps = node.find("components");
+    if (comps == node.end()) return;
+    if (!comps->is_array()) throw AssetError(file, "/components", "expected an array of components");
+    for (std::size_t i = 0; i < comps->size(); ++i) {
+        const auto& c = (*comps)[i];
+        auto type = c.is_object() ? c.find("type") : c.end();
+        if (!c.is_object() || type == c.end() || !type->is_string())
+            throw AssetError(file, "/components/" + std::to_string(i), "missing required field 'type'");
+        out.push_back(type->get<std::string>());
+    }
+}
+}  // namespace
+
+std::vector<std::string> RootComponentTypes(const Template& t, AssetDatabase& assets) {
+    std::vector<std::string> out;
+    CollectRootTypes(t.data().root, t.path(), assets, 0, out);
+    return out;
+}
+
 std::string TemplateRef::path() const { return template_ ? template_->path() : std::string(); }
 
 void VisitField(Fields& f, TemplateRef& ref) {

@@ -52,4 +52,9 @@ SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr, Insta
 SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent = nullptr,
                          InstantiateOptions options = {});
 
+// The type names of the components on the template's root object, in order, including those of
+// the template its root is based on ("template": ...). Lets code ask what a template carries
+// without building it; a malformed root is an AssetError.
+std::vector<std::string> RootComponentTypes(const Template& t, AssetDatabase& assets);
+
 }  // namespace engine
