@@ -28,10 +28,12 @@ TEST(SmoothDampTest, ConvergesWithoutPassingTheTarget) {
     // the target the velocity is cleared.
     RandomSource rng(3);
     for (int i = 0; i < 500; ++i) {
-        float vel = rng.Range(-50.f, 50.f), dt = rng.Range(0.001f, 0.5f), st = rng.Range(0.01f, 1.f);
-        float out = SmoothDamp(0.f, 1.f, vel, st, dt);
+        float v0 = rng.Range(-50.f, 50.f), dt = rng.Range(0.001f, 0.5f), st = rng.Range(0.01f, 1.f);
+        float out = SmoothDamp(0.f, 1.f, v0, st, dt);
         EXPECT_LE(out, 1.f);
-        if (out == 1.f) EXPECT_EQ(vel, 0.f);
+        if (out == 1.f) {
+            EXPECT_EQ(v0, 0.f);
+        }
     }
 }
 

@@ -1,0 +1,37 @@
+// Pictures: RGBA8 pixels decoded from PNG files with stb_image, and written back as PNG.
+// Rows are stored bottom-up when asked (room pictures read pixel (0, 0) as the lower-left one).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Rgba8&) const = default;
+};
+
+enum class ImageOrigin { TopLeft, BottomLeft };
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    ImageOrigin origin = ImageOrigin::TopLeft;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, row by row from `origin`
+
+    bool empty() const { return width == 0 || height == 0; }
+    // The pixel at column x, row y counted from the image's origin row.
+    Rgba8 Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgba8 c);
+};
+
+// Decodes a PNG (or any format stb_image reads). A missing or undecodable file is an AssetError
+// naming `sourceName` and the decoder's reason.
+Image DecodeImage(const std::string& bytes, const std::string& sourceName, ImageOrigin origin = ImageOrigin::TopLeft);
+Image LoadImageFile(const std::string& path, ImageOrigin origin = ImageOrigin::TopLeft);
+// Writes a PNG; false when the file cannot be written.
+bool WritePng(const std::string& path, const Image& image);
+
+}  // namespace engine
