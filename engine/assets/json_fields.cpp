@@ -35,8 +35,8 @@ json ParseJson(const std::string& text, const std::string& file) {
 
 // ---- reader ------------------------------------------------------------------------------------
 
-JsonReader::JsonReader(const json& root, std::string file, std::string pointer, AssetDatabase* assets,
-                       std::vector<PendingRef>* refs, SceneObject* from)
+JsonReader::JsonReader(const json& root, std::string file, std::string pointer,
+                       AssetDatabase* assets, std::vector<PendingRef>* refs, SceneObject* from)
     : file_(std::move(file)), assets_(assets), refs_(refs), from_(from) {
     stack_.push_back({&root, std::move(pointer), {}, false});
 }
@@ -45,7 +45,9 @@ void JsonReader::IgnoreKeys(std::initializer_list<const char*> keys) {
     for (const char* k : keys) stack_.back().visited.insert(k);
 }
 
-void JsonReader::Fail(const std::string& what) { throw AssetError(file_, stack_.back().pointer, what); }
+void JsonReader::Fail(const std::string& what) {
+    throw AssetError(file_, stack_.back().pointer, what);
+}
 
 void JsonReader::Expected(const char* what) {
     Fail(std::string("expected ") + what + ", found " + std::string(Node().type_name()) +
@@ -66,7 +68,9 @@ bool JsonReader::Enter(std::string_view name, bool required) {
     return true;
 }
 
-void JsonReader::Leave() { stack_.pop_back(); }
+void JsonReader::Leave() {
+    stack_.pop_back();
+}
 
 void JsonReader::Value(bool& v) {
     if (!Node().is_boolean()) Expected("true or false");
@@ -139,7 +143,8 @@ void JsonReader::Value(Vec3& v) {
 
 void JsonReader::Value(Vec2Int& v) {
     const json& node = Node();
-    if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() || !node[1].is_number_integer())
+    if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() ||
+        !node[1].is_number_integer())
         Expected("an array of 2 integers");
     v = {node[0].get<int32_t>(), node[1].get<int32_t>()};
 }
@@ -147,7 +152,8 @@ void JsonReader::Value(Vec2Int& v) {
 void JsonReader::Value(Color& v) {
     const json& node = Node();
     if (node.is_string()) {
-        if (!Color::FromHex(node.get<std::string>(), v)) Expected("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (!Color::FromHex(node.get<std::string>(), v))
+            Expected("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         return;
     }
     if (node.is_array() && (node.size() == 3 || node.size() == 4)) {
@@ -178,7 +184,8 @@ void JsonReader::EnumValue(int& v, std::span<const EnumName> names) {
                 return;
             }
         std::string options;
-        for (const EnumName& n : names) options += (options.empty() ? "" : ", ") + std::string(n.name);
+        for (const EnumName& n : names)
+            options += (options.empty() ? "" : ", ") + std::string(n.name);
         Fail("unknown value \"" + s + "\" (expected one of: " + options + ")");
     }
     if (node.is_number_integer()) {
@@ -202,7 +209,8 @@ void JsonReader::Reference(const Object*, RefBinder bind) {
     if (node.is_null()) return;
     if (!node.is_string()) Expected("a reference path such as \"Child/Name\" or \"#Component\"");
     if (!refs_) Fail("references to scene objects are only allowed in templates and scenes");
-    refs_->push_back({file_, stack_.back().pointer, node.get<std::string>(), from_, std::move(bind)});
+    refs_->push_back(
+        {file_, stack_.back().pointer, node.get<std::string>(), from_, std::move(bind)});
 }
 
 void JsonReader::AssetPath(std::string& path, const char* prefix) {
@@ -212,7 +220,8 @@ void JsonReader::AssetPath(std::string& path, const char* prefix) {
         return;
     }
     std::string p(prefix);
-    if (!node.is_string() || node.get<std::string>().rfind(p, 0) != 0) Expected(("a \"" + p + "path\" text").c_str());
+    if (!node.is_string() || node.get<std::string>().rfind(p, 0) != 0)
+        Expected(("a \"" + p + "path\" text").c_str());
     path = node.get<std::string>().substr(p.size());
     if (path.empty()) Fail("empty path after \"" + p + "\"");
 }
@@ -224,11 +233,14 @@ std::size_t JsonReader::BeginArray(std::size_t) {
 
 bool JsonReader::EnterElement(std::size_t index) {
     const json& arr = Node();
-    stack_.push_back({&arr[index], PointerJoin(stack_.back().pointer, std::to_string(index)), {}, false});
+    stack_.push_back(
+        {&arr[index], PointerJoin(stack_.back().pointer, std::to_string(index)), {}, false});
     return true;
 }
 
-void JsonReader::LeaveElement() { stack_.pop_back(); }
+void JsonReader::LeaveElement() {
+    stack_.pop_back();
+}
 void JsonReader::EndArray() {}
 
 void JsonReader::BeginObject() {
@@ -238,9 +250,10 @@ void JsonReader::BeginObject() {
 
 void JsonReader::EndObject() {
     Frame& f = stack_.back();
-    for (auto it = f.node->begin(); it != f.node->end(); ++it) {
+    for (auto it = f.node->begin(); it != f.node->end() && !ignoreUnknown_; ++it) {
         if (f.visited.count(it.key())) continue;
-        throw AssetError(file_, PointerJoin(f.pointer, it.key()), "unknown field '" + it.key() + "'");
+        throw AssetError(file_, PointerJoin(f.pointer, it.key()),
+                         "unknown field '" + it.key() + "'");
     }
     f.isObject = false;
     f.visited.clear();
@@ -248,15 +261,21 @@ void JsonReader::EndObject() {
 
 // ---- writer ------------------------------------------------------------------------------------
 
-JsonWriter::JsonWriter() { stack_.push_back(&root_); }
+JsonWriter::JsonWriter() {
+    stack_.push_back(&root_);
+}
 
-void JsonWriter::Fail(const std::string& what) { throw Error("cannot write record: " + what); }
+void JsonWriter::Fail(const std::string& what) {
+    throw Error("cannot write record: " + what);
+}
 
 bool JsonWriter::Enter(std::string_view name, bool) {
     stack_.push_back(&Cur()[std::string(name)]);
     return true;
 }
-void JsonWriter::Leave() { stack_.pop_back(); }
+void JsonWriter::Leave() {
+    stack_.pop_back();
+}
 
 void JsonWriter::Value(Quat& v) {
     Vec3 e = v.EulerAngles();
@@ -272,7 +291,9 @@ void JsonWriter::EnumValue(int& v, std::span<const EnumName> names) {
     Cur() = v;
 }
 
-void JsonWriter::Reference(const Object*, RefBinder) { Cur() = nullptr; }
+void JsonWriter::Reference(const Object*, RefBinder) {
+    Cur() = nullptr;
+}
 
 void JsonWriter::AssetPath(std::string& path, const char* prefix) {
     if (path.empty())
@@ -291,7 +312,9 @@ bool JsonWriter::EnterElement(std::size_t index) {
     stack_.push_back(&Cur()[index]);
     return true;
 }
-void JsonWriter::LeaveElement() { stack_.pop_back(); }
+void JsonWriter::LeaveElement() {
+    stack_.pop_back();
+}
 
 void JsonWriter::BeginObject() {
     if (!Cur().is_object()) Cur() = nlohmann::ordered_json::object();
@@ -300,9 +323,11 @@ void JsonWriter::BeginObject() {
 // ---- json_io -----------------------------------------------------------------------------------
 
 namespace json_detail {
-void Read(const VisitFn& visit, const std::string& text, const std::string& source, AssetDatabase* assets) {
+void Read(const VisitFn& visit, const std::string& text, const std::string& source,
+          AssetDatabase* assets, bool ignoreUnknown) {
     json doc = ParseJson(text, source);
     JsonReader reader(doc, source, "", assets);
+    reader.SetIgnoreUnknown(ignoreUnknown);
     visit(reader);
 }
 

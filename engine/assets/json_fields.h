@@ -24,14 +24,18 @@ struct PendingRef {
 std::string PointerJoin(const std::string& base, std::string_view segment);
 
 class JsonReader final : public Fields {
-public:
+  public:
     // `refs` collects reference fields (null: references are an error here); `from` is the object
     // whose component is being read (paths are relative to it).
-    JsonReader(const nlohmann::json& root, std::string file, std::string pointer, AssetDatabase* assets,
-               std::vector<PendingRef>* refs = nullptr, SceneObject* from = nullptr);
+    JsonReader(const nlohmann::json& root, std::string file, std::string pointer,
+               AssetDatabase* assets, std::vector<PendingRef>* refs = nullptr,
+               SceneObject* from = nullptr);
 
     // Keys of the current object that are not fields (such as "type" on a component).
     void IgnoreKeys(std::initializer_list<const char*> keys);
+    // Skips members that the record does not describe instead of rejecting them (stored
+    // documents written by other versions of the game); designer assets never use this.
+    void SetIgnoreUnknown(bool v) { ignoreUnknown_ = v; }
 
     bool loading() const override { return true; }
     [[noreturn]] void Fail(const std::string& what) override;
@@ -60,7 +64,7 @@ public:
     void BeginObject() override;
     void EndObject() override;
 
-private:
+  private:
     struct Frame {
         const nlohmann::json* node;
         std::string pointer;
@@ -76,11 +80,12 @@ private:
     AssetDatabase* assets_;
     std::vector<PendingRef>* refs_;
     SceneObject* from_;
+    bool ignoreUnknown_ = false;
 };
 
 // Writes described records out (for inspection and documents); references become null.
 class JsonWriter final : public Fields {
-public:
+  public:
     JsonWriter();
     const nlohmann::ordered_json& result() const { return root_; }
 
@@ -110,7 +115,7 @@ public:
     void BeginObject() override;
     void EndObject() override {}
 
-private:
+  private:
     nlohmann::ordered_json& Cur() { return *stack_.back(); }
     nlohmann::ordered_json root_;
     std::vector<nlohmann::ordered_json*> stack_;

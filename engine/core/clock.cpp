@@ -38,12 +38,16 @@ int DaysInMonth(int y, int m) {
 }
 }  // namespace
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
+                   int millisecond) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         throw OutOfRangeError("not a valid date and time");
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    ticks_ = days * TimeSpan::kTicksPerDay + (int64_t{hour} * 3600 + minute * 60 + second) * TimeSpan::kTicksPerSecond;
+    ticks_ = days * TimeSpan::kTicksPerDay +
+             (int64_t{hour} * 3600 + minute * 60 + second) * TimeSpan::kTicksPerSecond +
+             int64_t{millisecond} * 10'000;
 }
 
 int DateTime::Year() const {
@@ -64,7 +68,8 @@ int DateTime::Day() const {
 
 std::string DateTime::ToIso() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
     return buf;
 }
 

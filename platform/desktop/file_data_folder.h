@@ -1,0 +1,22 @@
+// Where the desktop game keeps the player's files: the folder given on the command line
+// (--data-dir), else $XDG_DATA_HOME/tessel, else ~/.local/share/tessel.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The data folder from the override and the environment. A relative XDG_DATA_HOME is ignored, as
+// the XDG base directory rules say. Throws InvalidOperationError when neither an override, an
+// absolute XDG_DATA_HOME nor HOME is available.
+std::filesystem::path ResolveDataFolder(const std::string& overrideDir = {});
+// The same rule with the environment given explicitly (null for an unset variable).
+std::filesystem::path ResolveDataFolder(const std::string& overrideDir, const char* xdgDataHome,
+                                        const char* home);
+
+// Creates the folder (and any missing parents) with user-only permissions on the folder itself.
+// False, with `why` filled, when it cannot be made or exists as something other than a folder.
+bool CreateUserFolder(const std::filesystem::path& folder, std::string& why);
+
+}  // namespace engine
