@@ -56,9 +56,10 @@ int64_t Args::GetInt(const std::string& name, int64_t fallback, int64_t min, int
     if (!v) return fallback;
     int64_t out = 0;
     auto r = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (v->empty() || r.ec != std::errc() || r.ptr != v->data() + v->size() || out < min || out > max)
-        throw UsageError(name, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                                   ", got '" + *v + "'");
+    if (v->empty() || r.ec != std::errc() || r.ptr != v->data() + v->size() || out < min ||
+        out > max)
+        throw UsageError(name, "expected a whole number from " + std::to_string(min) + " to " +
+                                   std::to_string(max) + ", got '" + *v + "'");
     return out;
 }
 
@@ -72,15 +73,16 @@ uint64_t Args::GetSeed(const std::string& name, uint64_t fallback) const {
     return out;
 }
 
-double Args::GetDouble(const std::string& name, double fallback, double minExclusive, double max) const {
+double Args::GetDouble(const std::string& name, double fallback, double minExclusive,
+                       double max) const {
     auto v = Get(name);
     if (!v) return fallback;
     double out = 0;
     auto r = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (v->empty() || r.ec != std::errc() || r.ptr != v->data() + v->size() || !std::isfinite(out) ||
-        out <= minExclusive || out > max)
-        throw UsageError(name, "expected a number above " + std::to_string(minExclusive) + " and at most " +
-                                   std::to_string(max) + ", got '" + *v + "'");
+    if (v->empty() || r.ec != std::errc() || r.ptr != v->data() + v->size() ||
+        !std::isfinite(out) || out <= minExclusive || out > max)
+        throw UsageError(name, "expected a number above " + std::to_string(minExclusive) +
+                                   " and at most " + std::to_string(max) + ", got '" + *v + "'");
     return out;
 }
 

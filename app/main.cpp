@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessel: %s: %s\n", e.subject().c_str(), e.reason().c_str());
         return 2;
     } catch (const engine::AssetError& e) {
-        std::fprintf(stderr, "tessel: %s: %s\n", e.file().c_str(),
-                     (e.pointer().empty() ? e.detail() : "at " + e.pointer() + ": " + e.detail()).c_str());
+        std::fprintf(
+            stderr, "tessel: %s: %s\n", e.file().c_str(),
+            (e.pointer().empty() ? e.detail() : "at " + e.pointer() + ": " + e.detail()).c_str());
         return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessel: error: %s\n", e.what());

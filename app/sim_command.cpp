@@ -18,7 +18,8 @@
 namespace tessel_app {
 
 const char* const kSimHelp =
-    "usage: tessel sim --scene FILE [--frames N] [--dt S] [--seed N] [--assets DIR] [--report FILE]\n"
+    "usage: tessel sim --scene FILE [--frames N] [--dt S] [--seed N] [--assets DIR] [--report "
+    "FILE]\n"
     "\n"
     "Runs a scene headless with a fixed time step and prints a JSON report (frames run, log lines\n"
     "by level, a hash of the final scene state) to standard output or to --report FILE.\n"
@@ -34,7 +35,7 @@ namespace {
 
 // FNV-1a over the scene tree: names, active flags and positions, in hierarchy order.
 class StateHash {
-public:
+  public:
     void Add(const void* data, std::size_t n) {
         auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ULL;
@@ -51,7 +52,7 @@ public:
     }
     uint64_t value() const { return h_; }
 
-private:
+  private:
     uint64_t h_ = 1469598103934665603ULL;
 };
 
@@ -63,15 +64,18 @@ int RunSim(const std::vector<std::string>& argv) {
         std::fputs(kSimHelp, stdout);
         return 0;
     }
-    if (!args.positional().empty()) throw UsageError(args.positional().front(), "unexpected argument");
+    if (!args.positional().empty())
+        throw UsageError(args.positional().front(), "unexpected argument");
     const std::string scene = args.GetOr("--scene", "scenes/demo.scene.json");
     const int64_t frames = args.GetInt("--frames", 600, 1, 100'000'000);
     const double dt = args.GetDouble("--dt", 1.0 / 60.0, 0.0, 1.0);
     const uint64_t seed = args.GetSeed("--seed", 1);
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
-    if (!std::filesystem::is_directory(assetsDir)) throw UsageError("--assets", "no folder '" + assetsDir + "'");
+    if (!std::filesystem::is_directory(assetsDir))
+        throw UsageError("--assets", "no folder '" + assetsDir + "'");
     engine::AssetDatabase assets(assetsDir);
-    if (!assets.Exists(scene)) throw UsageError("--scene", "no scene file '" + scene + "' under " + assetsDir);
+    if (!assets.Exists(scene))
+        throw UsageError("--scene", "no scene file '" + scene + "' under " + assetsDir);
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
@@ -105,7 +109,8 @@ int RunSim(const std::vector<std::string>& argv) {
                      {"warning", capture.Count(engine::LogLevel::Warning)},
                      {"error", capture.Count(engine::LogLevel::Error)}};
     auto& lines = report["lines"] = nlohmann::ordered_json::array();
-    for (const auto& l : capture.lines()) lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
+    for (const auto& l : capture.lines())
+        lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
 
     const std::string text = report.dump(2) + "\n";
     if (auto path = args.Get("--report")) {

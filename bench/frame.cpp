@@ -10,10 +10,12 @@ namespace {
 class Idle : public engine::Component {};
 
 class Spin : public engine::Component {
-public:
+  public:
     void Update() override {
         auto& o = sceneObject();
-        o.SetLocalRotation(engine::Quat::AngleAxis(90 * engine::Time::deltaTime(), engine::Vec3::Up()) * o.localRotation());
+        o.SetLocalRotation(
+            engine::Quat::AngleAxis(90 * engine::Time::deltaTime(), engine::Vec3::Up()) *
+            o.localRotation());
     }
     void LateUpdate() override { last = sceneObject().position().x; }
     float last = 0;

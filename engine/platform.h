@@ -14,7 +14,7 @@ namespace engine {
 
 // The platform's key-value store for small documents (the player's progress).
 class PreferencesStore {
-public:
+  public:
     virtual ~PreferencesStore() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     // The stored text, or nothing when the key is absent.
@@ -27,7 +27,7 @@ public:
 
 // The device's vibrator: durations and patterns in milliseconds, passed on unchanged.
 class Vibrator {
-public:
+  public:
     virtual ~Vibrator() = default;
     virtual bool HasVibrator() const = 0;
     virtual void Vibrate(int64_t milliseconds) = 0;
@@ -37,7 +37,7 @@ public:
 
 // The system's share sheet; false when there is none.
 class ShareSheet {
-public:
+  public:
     virtual ~ShareSheet() = default;
     virtual bool Share(const std::string& text, const std::string& url) = 0;
 };
@@ -45,7 +45,7 @@ public:
 // Everything a backend offers besides the frame loop, input and audio (which live with their
 // engine modules).
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     virtual const char* Name() const = 0;
     virtual PreferencesStore& preferences() = 0;

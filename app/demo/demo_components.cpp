@@ -10,14 +10,18 @@ namespace tessel_app {
 
 void DemoSpinner::Update() {
     auto& o = sceneObject();
-    o.SetLocalRotation(engine::Quat::AngleAxis(degreesPerSecond * engine::Time::deltaTime(), engine::Vec3::Up()) *
-                       o.localRotation());
+    o.SetLocalRotation(
+        engine::Quat::AngleAxis(degreesPerSecond * engine::Time::deltaTime(), engine::Vec3::Up()) *
+        o.localRotation());
 }
 
-void DemoLifetime::Start() { sceneObject().engine().Destroy(&sceneObject(), seconds); }
+void DemoLifetime::Start() {
+    sceneObject().engine().Destroy(&sceneObject(), seconds);
+}
 
 void DemoSpawner::Start() {
-    sceneObject().engine().routines().WaitThenDoRepeated(*this, interval, interval, [this] { SpawnOne(); });
+    sceneObject().engine().routines().WaitThenDoRepeated(*this, interval, interval,
+                                                         [this] { SpawnOne(); });
 }
 
 void DemoSpawner::SpawnOne() {
@@ -26,7 +30,8 @@ void DemoSpawner::SpawnOne() {
         return;
     }
     engine::SceneObject* obj = engine::Instantiate(*prototype, &sceneObject());
-    obj->SetLocalPosition({engine::Random::Range(-radius, radius), 0, engine::Random::Range(-radius, radius)});
+    obj->SetLocalPosition(
+        {engine::Random::Range(-radius, radius), 0, engine::Random::Range(-radius, radius)});
     ++spawned_;
     if (spawned_ % 20 == 0) engine::Log::Info("DemoSpawner: {0} objects spawned", spawned_);
 }

@@ -10,21 +10,21 @@
 namespace tessel_app {
 
 class DemoSpinner : public engine::Component {
-public:
+  public:
     float degreesPerSecond = 90;
     void Describe(engine::Fields& f) override { f("degreesPerSecond", degreesPerSecond); }
     void Update() override;
 };
 
 class DemoLifetime : public engine::Component {
-public:
+  public:
     float seconds = 2;
     void Describe(engine::Fields& f) override { f("seconds", seconds); }
     void Start() override;
 };
 
 class DemoSpawner : public engine::Component {
-public:
+  public:
     engine::TemplateRef prototype;
     float interval = 0.25f;
     float radius = 4;
@@ -38,7 +38,7 @@ public:
     void Start() override;
     int spawned() const { return spawned_; }
 
-private:
+  private:
     void SpawnOne();
     int spawned_ = 0;
 };

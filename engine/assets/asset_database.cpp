@@ -18,7 +18,8 @@ bool AssetDatabase::Exists(const std::string& path) const {
 
 std::string AssetDatabase::ReadText(const std::string& path) const {
     if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
-        throw AssetError(path, "", "asset paths are relative to the assets folder and stay inside it");
+        throw AssetError(path, "",
+                         "asset paths are relative to the assets folder and stay inside it");
     std::ifstream in(FullPath(path), std::ios::binary);
     if (!in) throw AssetError(path, "", "file not found under " + root_.string());
     std::ostringstream ss;
@@ -56,7 +57,8 @@ std::shared_ptr<Template> AssetDatabase::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     auto data = std::make_unique<Template::Data>();
     data->root = ParseJson(ReadText(path), path);
-    if (!data->root.is_object()) throw AssetError(path, "", "expected an object describing the template's root");
+    if (!data->root.is_object())
+        throw AssetError(path, "", "expected an object describing the template's root");
     std::shared_ptr<Template> t(new Template(path, std::move(data)));
     templates_[path] = t;
     return t;
@@ -70,7 +72,8 @@ void AssetDatabase::Put(const std::string& path, std::shared_ptr<DataAsset> asse
 void AssetDatabase::PutTemplateText(const std::string& path, const std::string& jsonText) {
     auto data = std::make_unique<Template::Data>();
     data->root = ParseJson(jsonText, path);
-    if (!data->root.is_object()) throw AssetError(path, "", "expected an object describing the template's root");
+    if (!data->root.is_object())
+        throw AssetError(path, "", "expected an object describing the template's root");
     templates_[path] = std::shared_ptr<Template>(new Template(path, std::move(data)));
 }
 

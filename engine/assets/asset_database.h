@@ -18,7 +18,7 @@ namespace engine {
 class Template;
 
 class AssetDatabase {
-public:
+  public:
     explicit AssetDatabase(std::filesystem::path root);
     ~AssetDatabase();
 
@@ -44,7 +44,7 @@ public:
     // Forgets every cached asset (the next load reads the files again).
     void Clear();
 
-private:
+  private:
     std::shared_ptr<DataAsset> LoadData(const std::string& path, std::type_index type,
                                         std::unique_ptr<DataAsset> (*make)());
 
@@ -56,7 +56,7 @@ private:
 // A designer reference to a data asset, written "asset:presets/player_movement.json".
 template <class T>
 class AssetRef {
-public:
+  public:
     AssetRef() = default;
     AssetRef(std::shared_ptr<T> asset) : asset_(std::move(asset)) {}
     T* get() const { return asset_.get(); }
@@ -66,7 +66,7 @@ public:
     const std::shared_ptr<T>& shared() const { return asset_; }
     std::string path() const { return asset_ ? asset_->assetPath() : std::string(); }
 
-private:
+  private:
     std::shared_ptr<T> asset_;
 };
 
@@ -85,7 +85,7 @@ void VisitField(Fields& f, AssetRef<T>& ref) {
 
 // A designer reference to a template, written "template:templates/tail_element.template.json".
 class TemplateRef {
-public:
+  public:
     TemplateRef() = default;
     TemplateRef(std::shared_ptr<Template> t) : template_(std::move(t)) {}
     Template* get() const { return template_.get(); }
@@ -94,7 +94,7 @@ public:
     explicit operator bool() const { return template_ != nullptr; }
     std::string path() const;
 
-private:
+  private:
     std::shared_ptr<Template> template_;
 };
 

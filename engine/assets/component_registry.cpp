@@ -13,16 +13,17 @@ ComponentRegistry& ComponentRegistry::Global() {
     return registry;
 }
 
-void ComponentRegistry::Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make,
-                            uint32_t mask) {
+void ComponentRegistry::Add(std::string name, std::type_index type,
+                            Function<std::unique_ptr<Component>()> make, uint32_t mask) {
     for (auto& e : entries_) {
         if (e->name == name) {
             if (e->type == type) return;
-            throw DuplicateKeyError("component type name '" + name + "' is already registered for " +
-                                    Demangle(e->type));
+            throw DuplicateKeyError("component type name '" + name +
+                                    "' is already registered for " + Demangle(e->type));
         }
     }
-    entries_.push_back(std::make_unique<Entry>(Entry{std::move(name), type, std::move(make), mask}));
+    entries_.push_back(
+        std::make_unique<Entry>(Entry{std::move(name), type, std::move(make), mask}));
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {
@@ -48,7 +49,9 @@ std::string ComponentRegistry::NameOf(std::type_index type) {
     return Demangle(type);
 }
 
-std::string Demangle(const std::type_info& type) { return Demangle(std::type_index(type)); }
+std::string Demangle(const std::type_info& type) {
+    return Demangle(std::type_index(type));
+}
 
 std::string Demangle(std::type_index type) {
     int status = 0;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class ComponentRegistry {
-public:
+  public:
     struct Entry {
         std::string name;
         std::type_index type;
@@ -27,7 +27,9 @@ public:
 
     template <class T>
     void Register(std::string name) {
-        Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); }, HookMaskOf<T>());
+        Add(
+            std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
+            HookMaskOf<T>());
     }
     const Entry* Find(std::string_view name) const;
     const Entry* Find(std::type_index type) const;
@@ -36,8 +38,9 @@ public:
     // The registered name of a component type, or its C++ name when it is not registered.
     static std::string NameOf(std::type_index type);
 
-private:
-    void Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make, uint32_t mask);
+  private:
+    void Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make,
+             uint32_t mask);
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 

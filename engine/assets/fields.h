@@ -40,7 +40,7 @@ using RefBinder = Function<std::string(SceneObject* object, std::string_view com
 
 // A designer data asset (presets, configs, tables), loaded once per path and shared.
 class DataAsset {
-public:
+  public:
     virtual ~DataAsset() = default;
     virtual void Describe(Fields&) {}
     // Checks across fields after loading; throwing an engine::Error rejects the asset, and the
@@ -48,13 +48,13 @@ public:
     virtual void Validate() {}
     const std::string& assetPath() const { return assetPath_; }
 
-private:
+  private:
     friend class AssetDatabase;
     std::string assetPath_;
 };
 
 class Fields {
-public:
+  public:
     virtual ~Fields() = default;
     // True when values flow from data into the object.
     virtual bool loading() const = 0;
@@ -139,7 +139,9 @@ std::string BindRef(Ref<T>& ref, SceneObject* obj, std::string_view componentTyp
 
 // Types with their own visiting (asset references, sprites) provide VisitField(Fields&, T&).
 template <class T>
-concept HasVisitField = requires(Fields& f, T& v) { VisitField(f, v); };
+concept HasVisitField = requires(Fields& f, T& v) {
+    VisitField(f, v);
+};
 
 template <class T>
 void Fields::Visit(T& value) {
@@ -167,8 +169,9 @@ void Fields::Visit(T& value) {
         EndArray();
     } else if constexpr (IsRef<T>::value) {
         T* slot = &value;
-        Reference(dynamic_cast<const Object*>(value.Get()),
-                  [slot](SceneObject* obj, std::string_view type) { return BindRef(*slot, obj, type); });
+        Reference(
+            dynamic_cast<const Object*>(value.Get()),
+            [slot](SceneObject* obj, std::string_view type) { return BindRef(*slot, obj, type); });
     } else if constexpr (std::is_enum_v<T>) {
         int v = static_cast<int>(value);
         EnumValue(v, {});
@@ -199,7 +202,8 @@ std::string BindRef(Ref<T>& ref, SceneObject* obj, std::string_view componentTyp
             Component* c = FindComponentByTypeName(obj, componentType);
             if (!c) return "no component " + std::string(componentType);
             target = dynamic_cast<T*>(c);
-            if (!target) return "component " + std::string(componentType) + " is not of the field's type";
+            if (!target)
+                return "component " + std::string(componentType) + " is not of the field's type";
         }
         if (!target) return "no component of the field's type";
         ref = target;

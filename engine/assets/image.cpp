@@ -12,14 +12,16 @@ namespace engine {
 
 Rgba8 Image::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
-        throw OutOfRangeError("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside a " +
-                              std::to_string(width) + "x" + std::to_string(height) + " picture");
+        throw OutOfRangeError("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") is outside a " + std::to_string(width) + "x" +
+                              std::to_string(height) + " picture");
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::SetPixel(int x, int y, Rgba8 c) {
-    if (x < 0 || y < 0 || x >= width || y >= height) throw OutOfRangeError("pixel outside the picture");
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        throw OutOfRangeError("pixel outside the picture");
     uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
@@ -29,11 +31,13 @@ void Image::SetPixel(int x, int y, Rgba8 c) {
 
 Image DecodeImage(const std::string& bytes, const std::string& sourceName, ImageOrigin origin) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &w, &h, &channels, 4);
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
         const char* why = stbi_failure_reason();
-        throw AssetError(sourceName, "", std::string("not a readable picture (") + (why ? why : "unknown reason") + ")");
+        throw AssetError(
+            sourceName, "",
+            std::string("not a readable picture (") + (why ? why : "unknown reason") + ")");
     }
     Image img;
     img.width = w;
@@ -43,7 +47,8 @@ Image DecodeImage(const std::string& bytes, const std::string& sourceName, Image
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y) {
         int src = origin == ImageOrigin::TopLeft ? y : h - 1 - y;
-        std::memcpy(&img.rgba[static_cast<size_t>(y) * row], data + static_cast<size_t>(src) * row, row);
+        std::memcpy(&img.rgba[static_cast<size_t>(y) * row], data + static_cast<size_t>(src) * row,
+                    row);
     }
     stbi_image_free(data);
     return img;
@@ -61,12 +66,14 @@ bool WritePng(const std::string& path, const Image& image) {
     if (image.empty()) return false;
     const int stride = image.width * 4;
     if (image.origin == ImageOrigin::TopLeft)
-        return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), stride) != 0;
+        return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                              stride) != 0;
     // PNG rows go top-down.
     std::vector<uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.height; ++y)
         std::memcpy(&flipped[static_cast<size_t>(y) * stride],
-                    &image.rgba[static_cast<size_t>(image.height - 1 - y) * stride], static_cast<size_t>(stride));
+                    &image.rgba[static_cast<size_t>(image.height - 1 - y) * stride],
+                    static_cast<size_t>(stride));
     return stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(), stride) != 0;
 }
 

@@ -29,7 +29,8 @@ struct Image {
 
 // Decodes a PNG (or any format stb_image reads). A missing or undecodable file is an AssetError
 // naming `sourceName` and the decoder's reason.
-Image DecodeImage(const std::string& bytes, const std::string& sourceName, ImageOrigin origin = ImageOrigin::TopLeft);
+Image DecodeImage(const std::string& bytes, const std::string& sourceName,
+                  ImageOrigin origin = ImageOrigin::TopLeft);
 Image LoadImageFile(const std::string& path, ImageOrigin origin = ImageOrigin::TopLeft);
 // Writes a PNG; false when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image);

@@ -12,7 +12,9 @@ void InstantiateSceneFile(Engine& engine, AssetDatabase& assets, const std::stri
     nlohmann::json doc = ParseJson(assets.ReadText(scenePath), scenePath);
     if (!doc.is_object()) throw AssetError(scenePath, "", "expected an object with \"objects\"");
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects") throw AssetError(scenePath, PointerJoin("", it.key()), "unknown field '" + it.key() + "'");
+        if (it.key() != "objects")
+            throw AssetError(scenePath, PointerJoin("", it.key()),
+                             "unknown field '" + it.key() + "'");
     auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array())
         throw AssetError(scenePath, "/objects", "expected an array of scene objects");

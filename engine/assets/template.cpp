@@ -6,12 +6,14 @@
 
 namespace engine {
 
-Template::Template(std::string path, std::unique_ptr<Data> data) : path_(std::move(path)), data_(std::move(data)) {}
+Template::Template(std::string path, std::unique_ptr<Data> data)
+    : path_(std::move(path)), data_(std::move(data)) {}
 Template::~Template() = default;
 
 std::string Template::RootName() const {
     auto it = data_->root.find("name");
-    return it != data_->root.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+    return it != data_->root.end() && it->is_string() ? it->get<std::string>()
+                                                      : std::string("GameObject");
 }
 
 SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOptions options) {
@@ -27,16 +29,18 @@ SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOpti
     }
 }
 
-SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent, InstantiateOptions options) {
+SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent,
+                         InstantiateOptions options) {
     Engine& engine = parent ? parent->engine() : Engine::Current();
     auto t = engine.assets().LoadTemplate(templatePath);
     return Instantiate(*t, parent, options);
 }
 
 namespace {
-void CollectRootTypes(const nlohmann::json& node, const std::string& file, AssetDatabase& assets, int depth,
-                      std::vector<std::string>& out) {
-    if (depth > 32) throw AssetError(file, "", "templates nest too deep (does a template include itself?)");
+void CollectRootTypes(const nlohmann::json& node, const std::string& file, AssetDatabase& assets,
+                      int depth, std::vector<std::string>& out) {
+    if (depth > 32)
+        throw AssetError(file, "", "templates nest too deep (does a template include itself?)");
     if (auto nested = node.find("template"); nested != node.end()) {
         if (!nested->is_string()) throw AssetError(file, "/template", "expected a template path");
         auto base = assets.LoadTemplate(nested->get<std::string>());
@@ -44,12 +48,14 @@ void CollectRootTypes(const nlohmann::json& node, const std::string& file, Asset
     }
     auto comps = node.find("components");
     if (comps == node.end()) return;
-    if (!comps->is_array()) throw AssetError(file, "/components", "expected an array of components");
+    if (!comps->is_array())
+        throw AssetError(file, "/components", "expected an array of components");
     for (std::size_t i = 0; i < comps->size(); ++i) {
         const auto& c = (*comps)[i];
         auto type = c.is_object() ? c.find("type") : c.end();
         if (!c.is_object() || type == c.end() || !type->is_string())
-            throw AssetError(file, "/components/" + std::to_string(i), "missing required field 'type'");
+            throw AssetError(file, "/components/" + std::to_string(i),
+                             "missing required field 'type'");
         out.push_back(type->get<std::string>());
     }
 }
@@ -61,7 +67,9 @@ std::vector<std::string> RootComponentTypes(const Template& t, AssetDatabase& as
     return out;
 }
 
-std::string TemplateRef::path() const { return template_ ? template_->path() : std::string(); }
+std::string TemplateRef::path() const {
+    return template_ ? template_->path() : std::string();
+}
 
 void VisitField(Fields& f, TemplateRef& ref) {
     std::string path = ref.path();

@@ -23,7 +23,7 @@ class Engine;
 class SceneObject;
 
 class Template {
-public:
+  public:
     ~Template();
     const std::string& path() const { return path_; }
     // The root object's name as written in the file.
@@ -32,7 +32,7 @@ public:
     struct Data;
     const Data& data() const { return *data_; }
 
-private:
+  private:
     friend class AssetDatabase;
     Template(std::string path, std::unique_ptr<Data> data);
     std::string path_;
@@ -48,7 +48,8 @@ struct InstantiateOptions {
 // Builds the template's tree under `parent` (a root object when null), sets every component's
 // fields, resolves references, then runs Awake and OnEnable in hierarchy order. A broken template
 // is an AssetError and leaves nothing behind.
-SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr, InstantiateOptions options = {});
+SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr,
+                         InstantiateOptions options = {});
 SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent = nullptr,
                          InstantiateOptions options = {});
 

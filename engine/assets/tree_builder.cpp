@@ -14,8 +14,8 @@ namespace {
 constexpr int kMaxNesting = 32;
 }
 
-SceneObject* TreeBuilder::AddRoot(const json& node, const std::string& file, const std::string& pointer,
-                                  SceneObject* parent) {
+SceneObject* TreeBuilder::AddRoot(const json& node, const std::string& file,
+                                  const std::string& pointer, SceneObject* parent) {
     // Recorded before building so that a failure halfway can still remove the root.
     roots_.push_back({Ref<SceneObject>(), true});
     const std::size_t index = roots_.size() - 1;
@@ -25,10 +25,14 @@ SceneObject* TreeBuilder::AddRoot(const json& node, const std::string& file, con
     return root;
 }
 
-SceneObject* TreeBuilder::BuildNode(const json& node, const std::string& file, const std::string& pointer,
-                                    SceneObject* parent, int depth, bool buildRoot, bool* activeOut) {
-    if (depth > kMaxNesting) throw AssetError(file, pointer, "templates nest too deep (does a template include itself?)");
-    if (!node.is_object()) throw AssetError(file, pointer, "expected an object describing a scene object");
+SceneObject* TreeBuilder::BuildNode(const json& node, const std::string& file,
+                                    const std::string& pointer, SceneObject* parent, int depth,
+                                    bool buildRoot, bool* activeOut) {
+    if (depth > kMaxNesting)
+        throw AssetError(file, pointer,
+                         "templates nest too deep (does a template include itself?)");
+    if (!node.is_object())
+        throw AssetError(file, pointer, "expected an object describing a scene object");
     SceneObject* obj;
     auto nestedIt = node.find("template");
     if (nestedIt != node.end()) {
@@ -36,7 +40,8 @@ SceneObject* TreeBuilder::BuildNode(const json& node, const std::string& file, c
             throw AssetError(file, PointerJoin(pointer, "template"), "expected a template path");
         std::shared_ptr<Template> nested = assets_.LoadTemplate(nestedIt->get<std::string>());
         nested_.push_back(nested);
-        obj = BuildNode(nested->data().root, nested->path(), "", parent, depth + 1, buildRoot, activeOut);
+        obj = BuildNode(nested->data().root, nested->path(), "", parent, depth + 1, buildRoot,
+                        activeOut);
     } else {
         // The build root stays off until every field is set and every reference resolved.
         obj = engine_.CreateObject("GameObject", parent, !buildRoot);
@@ -46,8 +51,8 @@ SceneObject* TreeBuilder::BuildNode(const json& node, const std::string& file, c
     return obj;
 }
 
-void TreeBuilder::ApplyNode(SceneObject& obj, const json& node, const std::string& file, const std::string& pointer,
-                            int depth, bool isRoot, bool* activeOut) {
+void TreeBuilder::ApplyNode(SceneObject& obj, const json& node, const std::string& file,
+                            const std::string& pointer, int depth, bool isRoot, bool* activeOut) {
     JsonReader r(node, file, pointer, &assets_);
     r.BeginObject();
     r.IgnoreKeys({"template", "components", "children", "layer", "scale"});
@@ -71,11 +76,14 @@ void TreeBuilder::ApplyNode(SceneObject& obj, const json& node, const std::strin
         int layer = -1;
         if (it->is_string()) {
             layer = Layers::NameToLayer(it->get<std::string>());
-            if (layer < 0) throw AssetError(file, PointerJoin(pointer, "layer"), "no layer named '" + it->get<std::string>() + "'");
+            if (layer < 0)
+                throw AssetError(file, PointerJoin(pointer, "layer"),
+                                 "no layer named '" + it->get<std::string>() + "'");
         } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) {
             layer = it->get<int>();
         } else {
-            throw AssetError(file, PointerJoin(pointer, "layer"), "expected a layer name or a number 0..31");
+            throw AssetError(file, PointerJoin(pointer, "layer"),
+                             "expected a layer name or a number 0..31");
         }
         obj.SetLayer(layer);
     }
@@ -105,11 +113,15 @@ void TreeBuilder::ApplyNode(SceneObject& obj, const json& node, const std::strin
         for (std::size_t i = 0; i < it->size(); ++i) {
             const json& cn = (*it)[i];
             std::string p = PointerJoin(cptr, std::to_string(i));
-            if (!cn.is_object()) throw AssetError(file, p, "expected a component object with a \"type\"");
+            if (!cn.is_object())
+                throw AssetError(file, p, "expected a component object with a \"type\"");
             auto t = cn.find("type");
-            if (t == cn.end() || !t->is_string()) throw AssetError(file, p, "missing required field 'type'");
+            if (t == cn.end() || !t->is_string())
+                throw AssetError(file, p, "missing required field 'type'");
             const auto* entry = ComponentRegistry::Global().Find(t->get<std::string>());
-            if (!entry) throw AssetError(file, PointerJoin(p, "type"), "unknown component type '" + t->get<std::string>() + "'");
+            if (!entry)
+                throw AssetError(file, PointerJoin(p, "type"),
+                                 "unknown component type '" + t->get<std::string>() + "'");
             Component* c = obj.AddComponent(entry->make(), entry->hookMask);
             components_.push_back({c, &cn, file, p, &obj});
         }
@@ -118,7 +130,8 @@ void TreeBuilder::ApplyNode(SceneObject& obj, const json& node, const std::strin
         std::string chptr = PointerJoin(pointer, "children");
         if (!it->is_array()) throw AssetError(file, chptr, "expected an array of child objects");
         for (std::size_t i = 0; i < it->size(); ++i)
-            BuildNode((*it)[i], file, PointerJoin(chptr, std::to_string(i)), &obj, depth + 1, false, nullptr);
+            BuildNode((*it)[i], file, PointerJoin(chptr, std::to_string(i)), &obj, depth + 1, false,
+                      nullptr);
     }
 }
 
@@ -130,7 +143,9 @@ void TreeBuilder::Finish(bool leaveInactive) {
         pc.component->Describe(r);
         r.EndObject();
         if (auto e = pc.node->find("enabled"); e != pc.node->end()) {
-            if (!e->is_boolean()) throw AssetError(pc.file, PointerJoin(pc.pointer, "enabled"), "expected true or false");
+            if (!e->is_boolean())
+                throw AssetError(pc.file, PointerJoin(pc.pointer, "enabled"),
+                                 "expected true or false");
             pc.component->SetEnabled(e->get<bool>());
         }
     }
@@ -148,7 +163,9 @@ void TreeBuilder::ResolveRef(PendingRef& ref) {
     if (auto hash = path.find('#'); hash != std::string_view::npos) {
         objectPath = path.substr(0, hash);
         componentType = path.substr(hash + 1);
-        if (componentType.empty()) throw AssetError(ref.file, ref.pointer, "empty component type after '#' in \"" + ref.path + "\"");
+        if (componentType.empty())
+            throw AssetError(ref.file, ref.pointer,
+                             "empty component type after '#' in \"" + ref.path + "\"");
     }
     SceneObject* target;
     if (!objectPath.empty() && objectPath.front() == '/') {
@@ -156,9 +173,13 @@ void TreeBuilder::ResolveRef(PendingRef& ref) {
     } else {
         target = objectPath.empty() ? ref.from : ref.from->Find(objectPath);
     }
-    if (!target) throw AssetError(ref.file, ref.pointer, "no object at \"" + std::string(objectPath) + "\" for reference \"" + ref.path + "\"");
+    if (!target)
+        throw AssetError(
+            ref.file, ref.pointer,
+            "no object at \"" + std::string(objectPath) + "\" for reference \"" + ref.path + "\"");
     std::string error = ref.bind(target, componentType);
-    if (!error.empty()) throw AssetError(ref.file, ref.pointer, "reference \"" + ref.path + "\": " + error);
+    if (!error.empty())
+        throw AssetError(ref.file, ref.pointer, "reference \"" + ref.path + "\": " + error);
 }
 
 void TreeBuilder::Abort() {

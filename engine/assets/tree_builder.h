@@ -20,18 +20,18 @@ struct Template::Data {
 };
 
 class TreeBuilder {
-public:
+  public:
     TreeBuilder(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {}
 
     // Phase 1: objects and components, all switched off for now. Returns the new root.
-    SceneObject* AddRoot(const nlohmann::json& node, const std::string& file, const std::string& pointer,
-                         SceneObject* parent);
+    SceneObject* AddRoot(const nlohmann::json& node, const std::string& file,
+                         const std::string& pointer, SceneObject* parent);
     // Phases 2 to 4: component fields, references, then activation of the roots that want it.
     void Finish(bool leaveInactive);
     // Removes everything built so far (nothing of it has run yet).
     void Abort();
 
-private:
+  private:
     struct PendingComponent {
         Component* component;
         const nlohmann::json* node;
@@ -43,10 +43,11 @@ private:
         Ref<SceneObject> object;
         bool active;
     };
-    SceneObject* BuildNode(const nlohmann::json& node, const std::string& file, const std::string& pointer,
-                           SceneObject* parent, int depth, bool buildRoot, bool* activeOut);
-    void ApplyNode(SceneObject& obj, const nlohmann::json& node, const std::string& file, const std::string& pointer,
-                   int depth, bool isRoot, bool* activeOut);
+    SceneObject* BuildNode(const nlohmann::json& node, const std::string& file,
+                           const std::string& pointer, SceneObject* parent, int depth,
+                           bool buildRoot, bool* activeOut);
+    void ApplyNode(SceneObject& obj, const nlohmann::json& node, const std::string& file,
+                   const std::string& pointer, int depth, bool isRoot, bool* activeOut);
     void ResolveRef(PendingRef& ref);
 
     Engine& engine_;

@@ -16,6 +16,8 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::NameOf(typeid(*this));
+}
 
 }  // namespace engine

@@ -31,7 +31,7 @@ enum HookBits : uint32_t {
 };
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     SceneObject& sceneObject() const { return *owner_; }
@@ -65,7 +65,7 @@ public:
     // timed routines hosted by the component end when it changes.
     uint32_t activationEpoch() const { return activationEpoch_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 
@@ -88,8 +88,10 @@ constexpr uint32_t HookMaskOf() {
     static_assert(std::is_base_of_v<Component, T>);
     uint32_t m = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+        m |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        m |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) m |= kHookStart;
     return m;
 }

@@ -34,7 +34,9 @@ Engine& Engine::Current() {
     if (!g_current) throw InvalidOperationError("no engine is running");
     return *g_current;
 }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 AssetDatabase& Engine::assets() {
     if (!assets_) throw InvalidOperationError("the engine has no asset database");
@@ -45,8 +47,9 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
     EngineSystem* raw = s.get();
     systems_.push_back({type, std::move(s)});
     systemOrder_.push_back(raw);
-    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->Priority() < b->Priority(); });
+    std::stable_sort(
+        systemOrder_.begin(), systemOrder_.end(),
+        [](EngineSystem* a, EngineSystem* b) { return a->Priority() < b->Priority(); });
 }
 
 // ---- frame -------------------------------------------------------------------------------------
@@ -77,12 +80,14 @@ void Engine::Frame(float dt) {
             time_.fixedTime += step;
             time_.inFixedStep = true;
             RunList(1, &Component::FixedUpdate, "FixedUpdate");
-            for (EngineSystem* s : systemOrder_) Guard("AfterFixedUpdate", nullptr, [&] { s->AfterFixedUpdate(); });
+            for (EngineSystem* s : systemOrder_)
+                Guard("AfterFixedUpdate", nullptr, [&] { s->AfterFixedUpdate(); });
             time_.inFixedStep = false;
         }
         RunList(0, &Component::Update, "Update");
         routines_.Step();
-        for (EngineSystem* s : systemOrder_) Guard("AfterRoutines", nullptr, [&] { s->AfterRoutines(); });
+        for (EngineSystem* s : systemOrder_)
+            Guard("AfterRoutines", nullptr, [&] { s->AfterRoutines(); });
         RunList(2, &Component::LateUpdate, "LateUpdate");
     }
     for (EngineSystem* s : systemOrder_) Guard("Render", nullptr, [&] { s->Render(); });
@@ -132,12 +137,14 @@ void Engine::CompactList(int list) {
 }
 
 std::size_t Engine::CountLive(const std::vector<Component*>& v) {
-    return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(v.begin(), v.end(), [](Component* c) { return c != nullptr; }));
 }
 
 void Engine::ReportError(const char* what, const Component* c, const char* message) {
     if (c) {
-        Log::Error("{0} on '{1}' ({2}): {3}", what, c->sceneObject().name(), c->TypeName(), message);
+        Log::Error("{0} on '{1}' ({2}): {3}", what, c->sceneObject().name(), c->TypeName(),
+                   message);
     } else {
         Log::Error("{0}: {1}", what, message);
     }
@@ -260,7 +267,8 @@ void Engine::Destroy(SceneObject* obj, float seconds) {
 
 void Engine::FlushDestroys() {
     // Hooks run here may destroy more; keep going until nothing is queued.
-    for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+    for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty());
+         ++round) {
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         auto comps = std::move(destroyComponents_);
@@ -347,8 +355,9 @@ SceneObject* Engine::FindObject(std::string_view path) const {
 
 void Engine::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size()))
-        throw OutOfRangeError("scene build index " + std::to_string(buildIndex) + " is not in the build (" +
-                              std::to_string(buildScenes_.size()) + " scenes)");
+        throw OutOfRangeError("scene build index " + std::to_string(buildIndex) +
+                              " is not in the build (" + std::to_string(buildScenes_.size()) +
+                              " scenes)");
     pendingScene_ = buildIndex;
 }
 

@@ -26,7 +26,7 @@ class AssetDatabase;
 class Platform;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -84,7 +84,9 @@ public:
     }
 
     // Scenes: paths of scene files by build index. Loads happen at the end of the frame.
-    void SetBuildScenes(std::vector<std::string> scenePaths) { buildScenes_ = std::move(scenePaths); }
+    void SetBuildScenes(std::vector<std::string> scenePaths) {
+        buildScenes_ = std::move(scenePaths);
+    }
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
     void LoadScene(int buildIndex);
     void ReloadScene() { LoadScene(activeScene_ < 0 ? 0 : activeScene_); }
@@ -123,7 +125,7 @@ public:
     // Number of components in each per-frame list (for tests and benchmarks).
     std::size_t UpdateListSize() const { return CountLive(lists_[0]); }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 
@@ -181,9 +183,15 @@ private:
 };
 
 // Static facades over the current engine.
-inline void Destroy(SceneObject* obj) { Engine::Current().Destroy(obj); }
-inline void Destroy(Component* c) { Engine::Current().Destroy(c); }
-inline void DontDestroyOnLoad(SceneObject* obj) { Engine::Current().DontDestroyOnLoad(obj); }
+inline void Destroy(SceneObject* obj) {
+    Engine::Current().Destroy(obj);
+}
+inline void Destroy(Component* c) {
+    Engine::Current().Destroy(c);
+}
+inline void DontDestroyOnLoad(SceneObject* obj) {
+    Engine::Current().DontDestroyOnLoad(obj);
+}
 
 template <class F>
 void Engine::Guard(const char* what, const Component* c, F&& fn) {

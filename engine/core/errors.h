@@ -7,42 +7,42 @@
 namespace engine {
 
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class KeyNotFoundError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class DuplicateKeyError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class InvalidOperationError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class InvalidCastError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class NotImplementedError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class OutOfRangeError : public Error {
-public:
+  public:
     using Error::Error;
 };
 class FormatError : public Error {
-public:
+  public:
     using Error::Error;
 };
 
 // A designer asset that cannot be used: names the file, the JSON pointer and what was expected.
 class AssetError : public Error {
-public:
+  public:
     AssetError(std::string file, std::string pointer, std::string what)
         : Error(Compose(file, pointer, what)),
           file_(std::move(file)),
@@ -52,7 +52,7 @@ public:
     const std::string& pointer() const { return pointer_; }
     const std::string& detail() const { return detail_; }
 
-private:
+  private:
     static std::string Compose(const std::string& f, const std::string& p, const std::string& w) {
         std::string s = f;
         if (!p.empty()) s += ": at " + p;

@@ -27,7 +27,7 @@ struct EventToken {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = Function<void(Args...)>;
 
     Event() = default;
@@ -37,14 +37,16 @@ public:
     EventToken Add(Callback fn) { return Push(std::move(fn), nullptr, {}, nullptr); }
 
     // Held weakly by `owner`: dropped once the owner is destroyed.
-    EventToken Add(const Object* owner, Callback fn) { return Push(std::move(fn), owner, {}, nullptr); }
+    EventToken Add(const Object* owner, Callback fn) {
+        return Push(std::move(fn), owner, {}, nullptr);
+    }
 
     template <class C>
     EventToken Add(C* obj, void (C::*method)(Args...)) {
         const Object* owner = nullptr;
         if constexpr (std::is_base_of_v<Object, C>) owner = obj;
-        return Push([obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); }, owner, KeyOf(method),
-                    obj);
+        return Push([obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); }, owner,
+                    KeyOf(method), obj);
     }
 
     bool Remove(EventToken token) {
@@ -115,7 +117,7 @@ public:
         deadCount_ = 0;
     }
 
-private:
+  private:
     using MemberKey = std::array<unsigned char, 16>;
     struct Entry {
         uint32_t token = 0;
@@ -186,7 +188,8 @@ private:
             } else if (op.token) {
                 EraseFirst([&](const Entry& e) { return e.token == op.token; });
             } else {
-                EraseFirst([&](const Entry& e) { return e.object == op.object && e.key == op.key; });
+                EraseFirst(
+                    [&](const Entry& e) { return e.object == op.object && e.key == op.key; });
             }
         }
         pending_.clear();

@@ -7,11 +7,21 @@
 namespace engine {
 namespace format_detail {
 
-void Append(std::string& out, std::string_view s) { out.append(s); }
-void Append(std::string& out, const char* s) { out.append(s ? s : ""); }
-void Append(std::string& out, const std::string& s) { out.append(s); }
-void Append(std::string& out, char c) { out.push_back(c); }
-void Append(std::string& out, bool b) { out.append(b ? "True" : "False"); }
+void Append(std::string& out, std::string_view s) {
+    out.append(s);
+}
+void Append(std::string& out, const char* s) {
+    out.append(s ? s : "");
+}
+void Append(std::string& out, const std::string& s) {
+    out.append(s);
+}
+void Append(std::string& out, char c) {
+    out.push_back(c);
+}
+void Append(std::string& out, bool b) {
+    out.append(b ? "True" : "False");
+}
 void Append(std::string& out, long long v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -22,10 +32,15 @@ void Append(std::string& out, unsigned long long v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
 }
-void Append(std::string& out, double v) { out += NumberToString(v); }
-void Append(std::string& out, float v) { out += NumberToString(v); }
+void Append(std::string& out, double v) {
+    out += NumberToString(v);
+}
+void Append(std::string& out, float v) {
+    out += NumberToString(v);
+}
 
-std::string FormatErased(std::string_view fmt, const Appender* fns, const void* const* args, int n) {
+std::string FormatErased(std::string_view fmt, const Appender* fns, const void* const* args,
+                         int n) {
     std::string out;
     out.reserve(fmt.size() + 16);
     for (size_t i = 0; i < fmt.size(); ++i) {
@@ -45,8 +60,8 @@ std::string FormatErased(std::string_view fmt, const Appender* fns, const void* 
             if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size())
                 throw FormatError("bad placeholder in format \"" + std::string(fmt) + "\"");
             if (index < 0 || index >= n)
-                throw FormatError("placeholder {" + std::string(digits) + "} has no argument in format \"" +
-                                  std::string(fmt) + "\"");
+                throw FormatError("placeholder {" + std::string(digits) +
+                                  "} has no argument in format \"" + std::string(fmt) + "\"");
             fns[index](out, args[index]);
             i = close;
         } else if (c == '}') {

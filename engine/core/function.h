@@ -15,12 +15,13 @@ class Function;
 
 template <class R, class... Args, std::size_t Inline>
 class Function<R(Args...), Inline> {
-public:
+  public:
     Function() = default;
     Function(std::nullptr_t) {}
 
     template <class F, class D = std::decay_t<F>,
-              class = std::enable_if_t<!std::is_same_v<D, Function> && std::is_invocable_r_v<R, D&, Args...>>>
+              class = std::enable_if_t<!std::is_same_v<D, Function> &&
+                                       std::is_invocable_r_v<R, D&, Args...>>>
     Function(F&& f) {
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D>) {
             if (f == nullptr) return;
@@ -60,7 +61,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Ops {
         R (*call)(void*, Args&&...);
         void (*move)(void* dst, void* src);
@@ -68,7 +69,9 @@ private:
     };
     template <class D>
     struct InlineOps {
-        static R Call(void* p, Args&&... a) { return (*static_cast<D*>(p))(std::forward<Args>(a)...); }
+        static R Call(void* p, Args&&... a) {
+            return (*static_cast<D*>(p))(std::forward<Args>(a)...);
+        }
         static void Move(void* dst, void* src) {
             ::new (dst) D(std::move(*static_cast<D*>(src)));
             static_cast<D*>(src)->~D();
@@ -78,7 +81,9 @@ private:
     };
     template <class D>
     struct HeapOps {
-        static R Call(void* p, Args&&... a) { return (**static_cast<D**>(p))(std::forward<Args>(a)...); }
+        static R Call(void* p, Args&&... a) {
+            return (**static_cast<D**>(p))(std::forward<Args>(a)...);
+        }
         static void Move(void* dst, void* src) { *static_cast<D**>(dst) = *static_cast<D**>(src); }
         static void Destroy(void* p) { delete *static_cast<D**>(p); }
         static constexpr Ops ops{&Call, &Move, &Destroy};

@@ -39,6 +39,8 @@ void HandleTable::Free(Handle h) {
     --g_live;
 }
 
-std::size_t HandleTable::LiveCount() { return g_live; }
+std::size_t HandleTable::LiveCount() {
+    return g_live;
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct Handle {
 };
 
 class HandleTable {
-public:
+  public:
     static Handle Allocate(Object* target);
     static void Free(Handle h);
     // The live object behind h, or null when h is none or stale.
@@ -29,7 +29,7 @@ public:
     }
     static std::size_t LiveCount();
 
-private:
+  private:
     struct Slot {
         Object* target = nullptr;
         uint32_t generation = 1;

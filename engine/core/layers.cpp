@@ -31,7 +31,8 @@ const std::string& Layers::LayerToName(int layer) {
 }
 
 void Layers::SetName(int layer, std::string name) {
-    if (layer < 0 || layer > 31) throw OutOfRangeError("layer " + std::to_string(layer) + " is not in 0..31");
+    if (layer < 0 || layer > 31)
+        throw OutOfRangeError("layer " + std::to_string(layer) + " is not in 0..31");
     Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 

@@ -10,16 +10,17 @@
 namespace engine {
 
 class Layers {
-public:
+  public:
     // The layer's index, or -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
     static const std::string& LayerToName(int layer);
     static void SetName(int layer, std::string name);
-    // Back to the built-in names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+    // Back to the built-in names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5
+    // "UI".
     static void Reset();
     static uint32_t Mask(std::initializer_list<std::string_view> names);
 
-private:
+  private:
     static std::array<std::string, 32>& Names();
 };
 

@@ -13,14 +13,19 @@ std::vector<LogSink*>& Sinks() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void Log::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    Sinks().push_back(sink);
+}
 void Log::RemoveSink(LogSink* sink) {
     auto& s = Sinks();
     s.erase(std::remove(s.begin(), s.end(), sink), s.end());
@@ -29,14 +34,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogSink* s : Sinks()) s->Write(level, text);
 }
 
-CapturingSink::CapturingSink() { Log::AddSink(this); }
-CapturingSink::~CapturingSink() { Log::RemoveSink(this); }
+CapturingSink::CapturingSink() {
+    Log::AddSink(this);
+}
+CapturingSink::~CapturingSink() {
+    Log::RemoveSink(this);
+}
 void CapturingSink::Write(LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
 }
 std::size_t CapturingSink::Count(LogLevel level) const {
-    return static_cast<std::size_t>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(),
+                                                  [&](const Line& l) { return l.level == level; }));
 }
 std::size_t CapturingSink::CountContaining(LogLevel level, std::string_view needle) const {
     return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
@@ -50,7 +59,8 @@ bool CapturingSink::Contains(std::string_view needle) const {
 
 void StderrSink::Write(LogLevel level, std::string_view text) {
     if (level < minimum_) return;
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
+                 text.data());
 }
 
 }  // namespace engine

@@ -14,14 +14,14 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 const char* LogLevelName(LogLevel level);
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
 // Keeps every line in memory; installs itself for its lifetime.
 class CapturingSink : public LogSink {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -39,23 +39,23 @@ public:
     bool Contains(std::string_view needle) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 
 // Writes "[warning] text" lines to stderr; stays quiet below `minimum`.
 class StderrSink : public LogSink {
-public:
+  public:
     explicit StderrSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
     void Write(LogLevel level, std::string_view text) override;
     void SetMinimum(LogLevel m) { minimum_ = m; }
 
-private:
+  private:
     LogLevel minimum_;
 };
 
 class Log {
-public:
+  public:
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
     static void Write(LogLevel level, std::string_view text);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() : handle_(HandleTable::Allocate(this)) {}
     virtual ~Object() { HandleTable::Free(handle_); }
     Object(const Object&) = delete;
@@ -18,14 +18,14 @@ public:
     // False from the moment Destroy has taken effect (the object is then about to be freed).
     bool IsAlive() const { return !destroyed_; }
 
-protected:
+  protected:
     friend class Engine;
     void MarkDestroyed() {
         destroyed_ = true;
         HandleTable::Free(handle_);
     }
 
-private:
+  private:
     Handle handle_;
     bool destroyed_ = false;
 };

@@ -20,7 +20,9 @@ uint32_t RandomSource::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
 }
 
-float RandomSource::Value() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }
+float RandomSource::Value() {
+    return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f);
+}
 
 int32_t RandomSource::Range(int32_t min, int32_t maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -41,9 +43,17 @@ float RandomSource::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Source().Value(); }
-int32_t Random::Range(int32_t min, int32_t maxExclusive) { return Source().Range(min, maxExclusive); }
-float Random::Range(float min, float max) { return Source().Range(min, max); }
-RandomSource& Random::Source() { return Engine::Current().random(); }
+float Random::Value() {
+    return Source().Value();
+}
+int32_t Random::Range(int32_t min, int32_t maxExclusive) {
+    return Source().Range(min, maxExclusive);
+}
+float Random::Range(float min, float max) {
+    return Source().Range(min, max);
+}
+RandomSource& Random::Source() {
+    return Engine::Current().random();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -18,12 +18,12 @@ public:
     // Floats in [min, max], both ends included.
     float Range(float min, float max);
 
-private:
+  private:
     uint64_t state_ = 0, inc_ = 0;
 };
 
 class Random {
-public:
+  public:
     static float Value();
     static int32_t Range(int32_t min, int32_t maxExclusive);
     static float Range(float min, float max);

@@ -12,7 +12,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Set(target); }
@@ -42,7 +42,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     void Set(T* target) {
         ptr_ = target;
         if (target) {

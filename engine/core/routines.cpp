@@ -40,8 +40,8 @@ RoutineHandle Routines::WaitThenDo(Component& host, float seconds, Function<void
     return h;
 }
 
-RoutineHandle Routines::WaitUntilThenDo(Component& host, Function<bool()> check, Function<void()> done,
-                                        bool skipFirstFrame) {
+RoutineHandle Routines::WaitUntilThenDo(Component& host, Function<bool()> check,
+                                        Function<void()> done, bool skipFirstFrame) {
     RoutineHandle h = Start(host, Kind::WaitUntil);
     Slot& s = slots_[h.index];
     s.check = std::move(check);
@@ -50,7 +50,8 @@ RoutineHandle Routines::WaitUntilThenDo(Component& host, Function<bool()> check,
     return h;
 }
 
-RoutineHandle Routines::WaitThenDoRepeated(Component& host, float delay, float frequency, Function<void()> action) {
+RoutineHandle Routines::WaitThenDoRepeated(Component& host, float delay, float frequency,
+                                           Function<void()> action) {
     RoutineHandle h = Start(host, Kind::Repeat);
     Slot& s = slots_[h.index];
     s.due = s.startTime + delay;
@@ -59,8 +60,8 @@ RoutineHandle Routines::WaitThenDoRepeated(Component& host, float delay, float f
     return h;
 }
 
-RoutineHandle Routines::LerpOverTime(Component& host, Function<void(float)> action, float duration, float start,
-                                     float end, Function<void()> done) {
+RoutineHandle Routines::LerpOverTime(Component& host, Function<void(float)> action, float duration,
+                                     float start, float end, Function<void()> done) {
     RoutineHandle h = Start(host, Kind::Lerp);
     Slot& s = slots_[h.index];
     s.period = duration;
@@ -83,7 +84,8 @@ RoutineHandle Routines::NextFrame(Component& host, Function<void()> done) {
     return h;
 }
 
-RoutineHandle Routines::EveryInterval(Component& host, float interval, Function<void(uint32_t)> step) {
+RoutineHandle Routines::EveryInterval(Component& host, float interval,
+                                      Function<void(uint32_t)> step) {
     RoutineHandle h = Start(host, Kind::Interval);
     Slot& s = slots_[h.index];
     s.period = interval;
@@ -100,7 +102,8 @@ void Routines::Stop(RoutineHandle h) {
 }
 
 bool Routines::IsRunning(RoutineHandle h) const {
-    return h.index != 0 && h.index < slots_.size() && slots_[h.index].live && slots_[h.index].generation == h.generation;
+    return h.index != 0 && h.index < slots_.size() && slots_[h.index].live &&
+           slots_[h.index].generation == h.generation;
 }
 
 bool Routines::HostGone(const Slot& s) const {

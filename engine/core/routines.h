@@ -24,7 +24,7 @@ struct RoutineHandle {
 };
 
 class Routines {
-public:
+  public:
     explicit Routines(Engine& engine);
 
     // After `seconds` of scaled game time, call `done` once.
@@ -34,11 +34,12 @@ public:
     RoutineHandle WaitUntilThenDo(Component& host, Function<bool()> check, Function<void()> done,
                                   bool skipFirstFrame = false);
     // After `delay` seconds call `action`, then again every `frequency` seconds, until stopped.
-    RoutineHandle WaitThenDoRepeated(Component& host, float delay, float frequency, Function<void()> action);
+    RoutineHandle WaitThenDoRepeated(Component& host, float delay, float frequency,
+                                     Function<void()> action);
     // Feeds `action` a value moving linearly from `start` to `end` over `duration` seconds: `start`
     // at once (in the frame of the call), exactly `end` last, then `done`.
-    RoutineHandle LerpOverTime(Component& host, Function<void(float)> action, float duration, float start,
-                               float end, Function<void()> done = nullptr);
+    RoutineHandle LerpOverTime(Component& host, Function<void(float)> action, float duration,
+                               float start, float end, Function<void()> done = nullptr);
     // Calls `done` in the next frame.
     RoutineHandle NextFrame(Component& host, Function<void()> done);
     // Calls `step(index)` at once with 0, then with 1, 2, ... every `interval` seconds, forever
@@ -52,7 +53,7 @@ public:
     // Called by the engine once per frame.
     void Step();
 
-private:
+  private:
     enum class Kind : uint8_t { Delay, WaitUntil, Repeat, Lerp, NextFrame, Interval };
     struct Slot {
         uint32_t generation = 1;

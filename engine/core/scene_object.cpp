@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Children go first so that no child outlives the components it may point at.
@@ -16,7 +17,8 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw OutOfRangeError("layer " + std::to_string(layer) + " is not in 0..31");
+    if (layer < 0 || layer > 31)
+        throw OutOfRangeError("layer " + std::to_string(layer) + " is not in 0..31");
     layer_ = layer;
 }
 
@@ -60,7 +62,8 @@ SceneObject* SceneObject::Root() {
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this))
-        throw InvalidOperationError("cannot parent '" + name_ + "' under its own descendant '" + newParent->name_ + "'");
+        throw InvalidOperationError("cannot parent '" + name_ + "' under its own descendant '" +
+                                    newParent->name_ + "'");
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
@@ -116,7 +119,9 @@ void SceneObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void SceneObject::SetRotation(Quat world) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;

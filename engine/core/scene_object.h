@@ -18,7 +18,7 @@ namespace engine {
 class Engine;
 
 class SceneObject final : public Object {
-public:
+  public:
     ~SceneObject() override;
 
     Engine& engine() const { return *engine_; }
@@ -79,7 +79,9 @@ public:
         return raw;
     }
     // Takes a component made elsewhere (the component registry's factories).
-    Component* AddComponent(std::unique_ptr<Component> c, uint32_t hookMask) { return Attach(std::move(c), hookMask); }
+    Component* AddComponent(std::unique_ptr<Component> c, uint32_t hookMask) {
+        return Attach(std::move(c), hookMask);
+    }
     std::size_t ComponentCount() const { return components_.size(); }
     Component* GetComponentAt(std::size_t i) const { return components_[i].get(); }
 
@@ -127,7 +129,7 @@ public:
     bool destroyQueued() const { return destroyQueued_; }
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     SceneObject(Engine& engine, std::string name);

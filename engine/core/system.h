@@ -6,7 +6,7 @@
 namespace engine {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual int Priority() const { return 0; }
     // Start of the frame: platform input is fed here.

@@ -20,7 +20,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float time();
     static double timeAsDouble();
     static float unscaledTime();

@@ -25,7 +25,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     // Rotation about z, then x, then y (as applied to a vector).
-    return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) * AngleAxis(zDeg, Vec3::Forward());
+    return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) *
+           AngleAxis(zDeg, Vec3::Forward());
 }
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
@@ -61,7 +62,9 @@ float Quat::Angle(const Quat& a, const Quat& b) {
     return d > 1.f - 1e-6f ? 0.f : 2.f * std::acos(d) * kRad2Deg;
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.f, 1.f)); }
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    return SlerpUnclamped(a, b, std::clamp(t, 0.f, 1.f));
+}
 
 Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
     float d = Dot(a, b);
@@ -70,13 +73,15 @@ Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
         d = -d;
     }
     if (d > 0.9995f) {
-        Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+        Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+               a.w + (b.w - a.w) * t};
         return r.Normalized();
     }
     float theta = std::acos(std::min(d, 1.f));
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
 }
 
 Quat Quat::operator*(const Quat& o) const {

@@ -16,7 +16,9 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
-    static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quat& a, const Quat& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Angle(const Quat& a, const Quat& b);  // degrees
     // Spherical interpolation the shortest way round.
     static Quat Slerp(Quat a, Quat b, float t);

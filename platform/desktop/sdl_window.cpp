@@ -10,7 +10,9 @@
 
 namespace engine::desktop {
 namespace {
-SDL_Window* W(void* p) { return static_cast<SDL_Window*>(p); }
+SDL_Window* W(void* p) {
+    return static_cast<SDL_Window*>(p);
+}
 
 Vec2 ToDrawable(SDL_Window* w, float x, float y) {
     int ww = 1, wh = 1, dw = 1, dh = 1;
@@ -32,9 +34,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) : mouseAsTouch_(options.mouse
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -62,7 +65,9 @@ bool SdlWindow::PumpEvents(WindowEventSink& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 sink.OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
@@ -71,17 +76,20 @@ bool SdlWindow::PumpEvents(WindowEventSink& sink) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 sink.OnMouseButton(e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
-                                   ToDrawable(W(window_), static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                                   ToDrawable(W(window_), static_cast<float>(e.button.x),
+                                              static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                sink.OnMouseMove(ToDrawable(W(window_), static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                sink.OnMouseMove(ToDrawable(W(window_), static_cast<float>(e.motion.x),
+                                            static_cast<float>(e.motion.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 Vec2Int size = DrawableSize();
-                Vec2 p{e.tfinger.x * static_cast<float>(size.x), e.tfinger.y * static_cast<float>(size.y)};
+                Vec2 p{e.tfinger.x * static_cast<float>(size.x),
+                       e.tfinger.y * static_cast<float>(size.y)};
                 int phase = e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2;
                 sink.OnFinger(static_cast<int64_t>(e.tfinger.fingerId), phase, p);
                 break;
@@ -89,20 +97,30 @@ bool SdlWindow::PumpEvents(WindowEventSink& sink) {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: sink.OnPause(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        sink.OnPause(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: sink.OnPause(false); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: sink.OnResize(DrawableSize()); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        sink.OnPause(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        sink.OnResize(DrawableSize());
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(W(window_)); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(W(window_));
+}
 
 Vec2Int SdlWindow::DrawableSize() const {
     int w = 0, h = 0;
@@ -134,6 +152,8 @@ double SdlWindow::Seconds() const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-const char* SdlWindow::VideoDriver() const { return SDL_GetCurrentVideoDriver(); }
+const char* SdlWindow::VideoDriver() const {
+    return SDL_GetCurrentVideoDriver();
+}
 
 }  // namespace engine::desktop

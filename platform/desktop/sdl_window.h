@@ -24,7 +24,7 @@ struct WindowOptions {
 // What the window reports, in window pixels scaled to the drawable (so positions match the
 // framebuffer on high-DPI screens). Mouse and finger positions have y growing downwards.
 class WindowEventSink {
-public:
+  public:
     virtual ~WindowEventSink() = default;
     virtual void OnKey(int32_t sdlKeycode, bool down, bool repeat) = 0;
     virtual void OnMouseButton(int button, bool down, Vec2 pixel) = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class SdlWindow {
-public:
+  public:
     // Opens the window and its GL context; failures are engine::Error with SDL's reason.
     explicit SdlWindow(const WindowOptions& options);
     ~SdlWindow();
@@ -56,7 +56,7 @@ public:
     double Seconds() const;
     const char* VideoDriver() const;
 
-private:
+  private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     bool mouseAsTouch_ = false;

@@ -10,8 +10,8 @@ std::optional<std::string> MemoryPreferencesStore::GetString(const std::string& 
     return it->second;
 }
 
-HeadlessPlatform::HeadlessPlatform(std::unique_ptr<PreferencesStore> store, std::unique_ptr<LocalClock> clock,
-                                   std::string dataFolder)
+HeadlessPlatform::HeadlessPlatform(std::unique_ptr<PreferencesStore> store,
+                                   std::unique_ptr<LocalClock> clock, std::string dataFolder)
     : store_(store ? std::move(store) : std::make_unique<MemoryPreferencesStore>()),
       clock_(clock ? std::move(clock) : std::make_unique<FakeClock>()),
       dataFolder_(std::move(dataFolder)) {}

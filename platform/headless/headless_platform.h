@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 
 class RecordingVibrator final : public Vibrator {
-public:
+  public:
     struct Call {
         std::vector<int64_t> pattern;  // one entry for a plain duration
         int repeat = -1;
@@ -22,13 +22,15 @@ public:
     };
     bool HasVibrator() const override { return true; }
     void Vibrate(int64_t milliseconds) override { calls.push_back({{milliseconds}, -1, false}); }
-    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override { calls.push_back({pattern, repeat, false}); }
+    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override {
+        calls.push_back({pattern, repeat, false});
+    }
     void Cancel() override { calls.push_back({{}, -1, true}); }
     std::vector<Call> calls;
 };
 
 class RecordingShareSheet final : public ShareSheet {
-public:
+  public:
     bool Share(const std::string& text, const std::string& url) override {
         shared.push_back(text + (url.empty() ? "" : " " + url));
         return true;
@@ -37,10 +39,11 @@ public:
 };
 
 class HeadlessPlatform final : public Platform {
-public:
+  public:
     // Takes ownership of the store and clock when given; defaults are in memory and a fake clock.
     explicit HeadlessPlatform(std::unique_ptr<PreferencesStore> store = nullptr,
-                              std::unique_ptr<LocalClock> clock = nullptr, std::string dataFolder = {});
+                              std::unique_ptr<LocalClock> clock = nullptr,
+                              std::string dataFolder = {});
 
     const char* Name() const override { return "headless"; }
     PreferencesStore& preferences() override { return *store_; }
@@ -55,7 +58,7 @@ public:
     // Runs `frames` frames of `dt` seconds each.
     static void Run(Engine& engine, int frames, float dt = 1.f / 60.f);
 
-private:
+  private:
     std::unique_ptr<PreferencesStore> store_;
     std::unique_ptr<LocalClock> clock_;
     std::string dataFolder_;

@@ -8,10 +8,12 @@
 namespace engine {
 
 class MemoryPreferencesStore final : public PreferencesStore {
-public:
+  public:
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     std::optional<std::string> GetString(const std::string& key) const override;
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override {
+        values_[key] = value;
+    }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
     bool Flush() override {
         ++flushes_;
@@ -20,7 +22,7 @@ public:
     int flushCount() const { return flushes_; }
     const std::map<std::string, std::string>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     int flushes_ = 0;
 };

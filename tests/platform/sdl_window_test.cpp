@@ -14,7 +14,8 @@ TEST(SdlWindowTest, OffscreenWindowClearsAndReadsBack) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::unique_ptr<desktop::SdlWindow> window;
     try {
-        window = std::make_unique<desktop::SdlWindow>(desktop::WindowOptions{.width = 64, .height = 96, .vsync = false});
+        window = std::make_unique<desktop::SdlWindow>(
+            desktop::WindowOptions{.width = 64, .height = 96, .vsync = false});
     } catch (const Error& e) {
         GTEST_SKIP() << "no offscreen GL here: " << e.what();
     }

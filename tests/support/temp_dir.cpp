@@ -18,7 +18,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path TempDir::Write(const std::string& relative, const std::string& contents) const {
+std::filesystem::path TempDir::Write(const std::string& relative,
+                                     const std::string& contents) const {
     auto p = path_ / relative;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

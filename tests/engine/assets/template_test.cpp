@@ -26,7 +26,7 @@ struct MoveConfigs : DataAsset {
 std::vector<std::string> g_awakeOrder;
 
 class Mover : public Component {
-public:
+  public:
     AssetRef<MoveConfigs> configs;
     float smoothTime = 0.5f;
     Ref<SceneObject> center;
@@ -46,7 +46,7 @@ public:
 };
 
 class Body : public Component {
-public:
+  public:
     Ref<Mover> mover;
     Ref<Body> other;
     TemplateRef tailPrototype;
@@ -63,7 +63,7 @@ public:
 };
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Global().Register<Mover>("Test.Mover");
         ComponentRegistry::Global().Register<Body>("Test.Body");
@@ -71,8 +71,9 @@ protected:
     void SetUp() override {
         g_awakeOrder.clear();
         dir.Write("presets/move.json", R"({"Speed": 7})");
-        dir.Write("templates/model.template.json",
-                  R"({"name": "Model", "children": [{"name": "Center", "position": [0, 0.5, 0]}]})");
+        dir.Write(
+            "templates/model.template.json",
+            R"({"name": "Model", "children": [{"name": "Center", "position": [0, 0.5, 0]}]})");
         engine.SetAssets(&assets);
     }
     // The error text of instantiating `json` as the template "templates/t.template.json".
@@ -123,7 +124,9 @@ TEST_F(TemplateTest, BuildsTheTreeSetsFieldsResolvesReferencesThenAwakesInHierar
 }
 
 TEST_F(TemplateTest, InactiveInstantiationRunsNoCodeUntilSwitchedOn) {
-    dir.Write("templates/m.template.json", R"({"name": "M", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json"}]})");
+    dir.Write(
+        "templates/m.template.json",
+        R"({"name": "M", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json"}]})");
     SceneObject* m = Instantiate("templates/m.template.json", nullptr, {.inactive = true});
     EXPECT_TRUE(g_awakeOrder.empty());
     m->GetComponent<Mover>()->smoothTime = 2;
@@ -140,7 +143,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileThePointerAndWhatWasExpected) {
         {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json", "smothTime": 1}]})",
          "templates/t.template.json: at /components/0/smothTime: unknown field 'smothTime'"},
         {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json", "smoothTime": "fast"}]})",
-         "templates/t.template.json: at /components/0/smoothTime: expected a number, found string \"fast\""},
+         "templates/t.template.json: at /components/0/smoothTime: expected a number, found string "
+         "\"fast\""},
         {R"({"name": "X", "components": [{"type": "Test.Mover"}]})",
          "templates/t.template.json: at /components/0: missing required field 'configs'"},
         {R"({"name": "X", "components": [{"type": "Test.Nope"}]})",
@@ -148,7 +152,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileThePointerAndWhatWasExpected) {
         {R"({"name": "X", "children": [{"name": "C", "components": [{"type": "Test.Body", "mover": "Nowhere#Test.Mover"}]}]})",
          "templates/t.template.json: at /children/0/components/0/mover: no object at \"Nowhere\""},
         {R"({"name": "X", "components": [{"type": "Test.Body", "mover": "#Test.Body"}]})",
-         "at /components/0/mover: reference \"#Test.Body\": component Test.Body is not of the field's type"},
+         "at /components/0/mover: reference \"#Test.Body\": component Test.Body is not of the "
+         "field's type"},
         {R"({"name": "X", "components": [{"type": "Test.Body", "mode": "Sideways"}]})",
          "at /components/0/mode: unknown value \"Sideways\" (expected one of: Local, World)"},
         {R"({"name": "X", "components": [{"type": "Test.Mover", "configs": "asset:presets/missing.json"}]})",
@@ -156,11 +161,13 @@ TEST_F(TemplateTest, ErrorsNameTheFileThePointerAndWhatWasExpected) {
         {R"({"name": "X", "position": [1, 2]})", "at /position: expected an array of 3 numbers"},
         {R"({"name": "X", "layer": "NoSuchLayer"})", "at /layer: no layer named 'NoSuchLayer'"},
         {R"({"name": "X",, })", "templates/t.template.json: not valid JSON"},
-        {R"({"name": "X", "children": [{"template": "templates/t.template.json"}]})", "templates nest too deep"},
+        {R"({"name": "X", "children": [{"template": "templates/t.template.json"}]})",
+         "templates nest too deep"},
     };
     for (const Case& c : cases) {
         std::string err = ErrorOf(c.json);
-        EXPECT_NE(err.find(c.expected), std::string::npos) << "json: " << c.json << "\nerror: " << err;
+        EXPECT_NE(err.find(c.expected), std::string::npos)
+            << "json: " << c.json << "\nerror: " << err;
     }
     // A failed instantiation leaves nothing behind.
     EXPECT_EQ(engine.RootCount(), 0u);

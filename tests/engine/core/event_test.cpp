@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Listener : public Component {
-public:
+  public:
     void OnValue(int v) { seen.push_back(v); }
     std::vector<int> seen;
 };

@@ -18,7 +18,7 @@ void Trace(const Component& c, const char* hook) {
 }
 
 class Recorder : public Component {
-public:
+  public:
     void Awake() override { Trace(*this, "Awake"); }
     void OnEnable() override { Trace(*this, "OnEnable"); }
     void Start() override { Trace(*this, "Start"); }
@@ -31,7 +31,7 @@ public:
 
 // Creates a child object with a recorder from inside its own Update.
 class SpawnsInUpdate : public Component {
-public:
+  public:
     void Update() override {
         if (done) return;
         done = true;
@@ -42,14 +42,14 @@ public:
 };
 
 class Thrower : public Component {
-public:
+  public:
     void Update() override { throw InvalidOperationError("boom"); }
 };
 
 class Idle : public Component {};
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_trace = &trace; }
     void TearDown() override { g_trace = nullptr; }
     std::vector<std::string> trace;
@@ -63,7 +63,8 @@ TEST_F(LifecycleTest, CreationCodeRunsAtOnceAndStartWaitsForTheNextFrame) {
     trace.clear();
     engine.time().fixedDeltaTime = 1.f / 60;
     engine.Frame(1.f / 60);
-    EXPECT_EQ(trace, (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsInTheFollowingFrame) {
@@ -84,7 +85,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationOnly) {
     obj->SetActive(true);
     obj->SetActive(false);
     obj->SetActive(true);
-    EXPECT_EQ(trace, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeSubtreeAtOnce) {
@@ -117,7 +119,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithDisableThenDestroy
     EXPECT_TRUE(ref == nullptr);
     // The frame still ran for it, then disable and destroy, parent before child.
     std::vector<std::string> tail(trace.end() - 4, trace.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"A.OnDisable", "Child.OnDisable", "A.OnDestroy", "Child.OnDestroy"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"A.OnDisable", "Child.OnDisable", "A.OnDestroy",
+                                              "Child.OnDestroy"}));
     EXPECT_EQ(engine.RootCount(), 0u);
 }
 

@@ -12,7 +12,7 @@ struct IHittableLike {
 };
 
 class Target : public Component, public IHittableLike {
-public:
+  public:
     int Hit() override { return 7; }
 };
 

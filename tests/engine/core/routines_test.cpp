@@ -11,7 +11,7 @@ namespace {
 class Host : public Component {};
 
 class RoutinesTest : public ::testing::Test {
-protected:
+  protected:
     void Step(int frames, float dt = 0.1f) {
         for (int i = 0; i < frames; ++i) engine.Frame(dt);
     }
@@ -58,7 +58,8 @@ TEST_F(RoutinesTest, RoutinesEndWhenTheirHostIsSwitchedOffOrDestroyedFirst) {
 
 TEST_F(RoutinesTest, RepeatedActionRunsAtDelayThenEveryPeriodUntilStopped) {
     std::vector<float> times;
-    auto h = engine.routines().WaitThenDoRepeated(*host, 1, 2, [&] { times.push_back(engine.time().time); });
+    auto h = engine.routines().WaitThenDoRepeated(*host, 1, 2,
+                                                  [&] { times.push_back(engine.time().time); });
     Step(60);  // 6 s
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[0], 1, 1e-4);
@@ -73,7 +74,8 @@ TEST_F(RoutinesTest, RepeatedActionRunsAtDelayThenEveryPeriodUntilStopped) {
 TEST_F(RoutinesTest, LerpGivesStartAtOnceAndExactlyEndOnceThenTheCallback) {
     std::vector<float> values;
     int done = 0;
-    engine.routines().LerpOverTime(*host, [&](float v) { values.push_back(v); }, 1, 0, 10, [&] { ++done; });
+    engine.routines().LerpOverTime(
+        *host, [&](float v) { values.push_back(v); }, 1, 0, 10, [&] { ++done; });
     ASSERT_EQ(values.size(), 1u);
     EXPECT_EQ(values[0], 0);
     Step(15);
@@ -83,13 +85,14 @@ TEST_F(RoutinesTest, LerpGivesStartAtOnceAndExactlyEndOnceThenTheCallback) {
     for (size_t i = 1; i < values.size(); ++i) EXPECT_GE(values[i], values[i - 1]);
 
     values.clear();
-    engine.routines().LerpOverTime(*host, [&](float v) { values.push_back(v); }, 0, 3, 4);
+    engine.routines().LerpOverTime(
+        *host, [&](float v) { values.push_back(v); }, 0, 3, 4);
     EXPECT_EQ(values, (std::vector<float>{4}));
 }
 
 // Starts its routines from inside a frame, as game code does.
 class StartsInUpdate : public Component {
-public:
+  public:
     Function<void(Component&)> start;
     void Update() override {
         if (start) {
@@ -104,8 +107,20 @@ TEST_F(RoutinesTest, WaitUntilChecksOncePerFrameFromTheFrameOfTheCallOrTheNext) 
     bool ready = false;
     auto* starter = engine.CreateObject("Starter")->AddComponent<StartsInUpdate>();
     starter->start = [&](Component& me) {
-        engine.routines().WaitUntilThenDo(me, [&] { ++checksNow; return ready; }, [&] { ++done; });
-        engine.routines().WaitUntilThenDo(me, [&] { ++checksLater; return ready; }, [&] { ++done; }, true);
+        engine.routines().WaitUntilThenDo(
+            me,
+            [&] {
+                ++checksNow;
+                return ready;
+            },
+            [&] { ++done; });
+        engine.routines().WaitUntilThenDo(
+            me,
+            [&] {
+                ++checksLater;
+                return ready;
+            },
+            [&] { ++done; }, true);
     };
     Step(1);
     EXPECT_EQ(checksNow, 1);

@@ -15,7 +15,7 @@ namespace {
 int g_starts = 0;
 
 class CountsStarts : public Component {
-public:
+  public:
     void Start() override { ++g_starts; }
 };
 

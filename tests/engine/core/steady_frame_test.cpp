@@ -8,17 +8,20 @@ using namespace engine;
 namespace {
 
 class Mover : public Component {
-public:
-    void Update() override { sceneObject().SetLocalPosition(sceneObject().localPosition() + Vec3{0.01f, 0, 0}); }
+  public:
+    void Update() override {
+        sceneObject().SetLocalPosition(sceneObject().localPosition() + Vec3{0.01f, 0, 0});
+    }
     void FixedUpdate() override { ++fixedSteps; }
     int fixedSteps = 0;
 };
 
 class Pulse : public Component {
-public:
+  public:
     Event<int> pulsed;
     void Start() override {
-        sceneObject().engine().routines().WaitThenDoRepeated(*this, 0.05f, 0.05f, [this] { pulsed.Invoke(++count); });
+        sceneObject().engine().routines().WaitThenDoRepeated(*this, 0.05f, 0.05f,
+                                                             [this] { pulsed.Invoke(++count); });
     }
     int count = 0;
 };

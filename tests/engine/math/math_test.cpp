@@ -38,7 +38,8 @@ TEST(SmoothDampTest, ConvergesWithoutPassingTheTarget) {
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {0.49f, 0}, {2.51f, 3}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2}, {-0.5f, 0},
+                                           {-1.5f, -2}, {0.49f, 0}, {2.51f, 3}};
     for (auto [in, out] : cases) EXPECT_EQ(RoundToInt(in), out) << in;
     EXPECT_EQ(RoundToCell({2.5f, -2.5f}), Vec2Int(2, -2));
 }
