@@ -77,14 +77,24 @@ void AudioSystem::Remove(std::size_t index) {
     playing_.pop_back();
 }
 
-void AudioSystem::Render() {
+void AudioSystem::BeginFrame() {
     const double dt = Engine::HasCurrent() ? Engine::Current().time().unscaledDeltaTime : 0.0;
     if (!paused_) clock_ += dt;
     device_->Advance(dt);
     for (std::size_t i = playing_.size(); i-- > 0;) {
         Entry& e = playing_[i];
+        if (!e.source.Get() || !device_->IsPlaying(e.voice)) {
+            device_->Stop(e.voice);
+            Remove(i);
+        }
+    }
+}
+
+void AudioSystem::Render() {
+    for (std::size_t i = playing_.size(); i-- > 0;) {
+        Entry& e = playing_[i];
         AudioSource* s = e.source.Get();
-        if (!s || !device_->IsPlaying(e.voice)) {
+        if (!s) {
             device_->Stop(e.voice);
             Remove(i);
             continue;

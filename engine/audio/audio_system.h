@@ -1,7 +1,9 @@
 // AudioSystem: the engine module behind every AudioSource. It owns the sound output (the null
 // device until the platform hands in a real one), starts and stops the sources' voices, and once
-// per frame, after LateUpdate, moves the audio clock on by the real time that passed, applies
-// volumes and mixer-group gains, and marks sources whose clip has ended as no longer playing.
+// per frame: at the start of the frame it moves the audio clock on by the real time that passed
+// and marks sources whose clip has ended as no longer playing (so a clip started at time t reads
+// as ended from the first frame at or after t + length); after LateUpdate it applies volumes,
+// loop flags and mixer-group gains.
 // Steady play allocates nothing: the list of playing sources keeps its capacity.
 #pragma once
 
@@ -30,6 +32,7 @@ class AudioSystem final : public EngineSystem {
     std::size_t PlayingCount() const { return playing_.size(); }
 
     int Priority() const override { return 100; }
+    void BeginFrame() override;
     void Render() override;
     void OnApplicationPause(bool paused) override;
 

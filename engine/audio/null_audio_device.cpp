@@ -29,7 +29,6 @@ VoiceId NullAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, floa
     Voice& v = voices_[index - 1];
     v.live = true;
     v.playing = true;
-    v.fresh = true;
     v.loop = loop;
     v.gain = gain;
     v.position = 0;
@@ -79,10 +78,6 @@ void NullAudioDevice::Advance(double seconds) {
     if (paused_) return;
     for (Voice& v : voices_) {
         if (!v.live || !v.playing) continue;
-        if (v.fresh) {
-            v.fresh = false;
-            continue;
-        }
         v.position += seconds;
         if (v.position < v.length) continue;
         if (v.loop && v.length > 0) {

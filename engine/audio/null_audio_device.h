@@ -1,7 +1,6 @@
 // NullAudioDevice: no sound card, but time is kept: each voice's position moves on with the real
 // time the audio system advances it by, so a clip that does not loop stops playing after its
-// length, exactly as it would on a real device. A voice started during a frame starts counting
-// from the next advance, like a real device that starts it on its next buffer.
+// length, exactly as it would on a real device.
 #pragma once
 
 #include <memory>
@@ -32,7 +31,6 @@ class NullAudioDevice final : public AudioDevice {
         uint32_t generation = 1;
         bool live = false;
         bool playing = false;
-        bool fresh = false;
         bool loop = false;
         float gain = 1.f;
         double position = 0;
