@@ -62,6 +62,12 @@ Image LoadImageFile(const std::string& path, ImageOrigin origin) {
     return DecodeImage(ss.str(), path, origin);
 }
 
+bool PeekImageSize(const std::string& bytes, int& width, int& height) {
+    int channels = 0;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
+}
+
 bool WritePng(const std::string& path, const Image& image) {
     if (image.empty()) return false;
     const int stride = image.width * 4;

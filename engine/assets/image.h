@@ -32,6 +32,9 @@ struct Image {
 Image DecodeImage(const std::string& bytes, const std::string& sourceName,
                   ImageOrigin origin = ImageOrigin::TopLeft);
 Image LoadImageFile(const std::string& path, ImageOrigin origin = ImageOrigin::TopLeft);
+// Reads only the picture's header, so that callers can refuse absurd sizes before decoding.
+// False when the bytes are not a picture that DecodeImage would read.
+bool PeekImageSize(const std::string& bytes, int& width, int& height);
 // Writes a PNG; false when the file cannot be written.
 bool WritePng(const std::string& path, const Image& image);
 
