@@ -1,0 +1,1010 @@
+#include "engine/tween/tween_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/tween/curve.h"
+
+namespace engine {
+namespace {
+
+// Loop ends are reached within this many seconds, so that sums of frame times that fall a hair
+// short of a duration still finish in the frame they should.
+constexpr float kEps = 1e-5f;
+constexpr uint8_t kEaseCurve = 255;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+enum Flag : uint32_t {
+    kPlaying = 1u << 0,
+    kStarted = 1u << 1,
+    kComplete = 1u << 2,
+    kKilled = 1u << 3,
+    kAutoKill = 1u << 4,
+    kRelative = 1u << 5,
+    kSnapping = 1u << 6,
+    kNested = 1u << 7,
+    kStartSet = 1u << 8,  // From gave the start value; it is not read when the tween starts
+    kEntered = 1u << 9,   // the current loop of a sequence has been entered
+    kSequence = 1u << 10,
+    kHookBase = 1u << 11,  // one bit per hook, in tween_detail::Hook order
+};
+
+uint32_t HookBit(tween_detail::Hook h) {
+    return kHookBase << static_cast<uint32_t>(h);
+}
+
+uint32_t g_serial = 0;
+uint32_t NextSerial() {
+    if (++g_serial == 0) ++g_serial;
+    return g_serial;
+}
+
+float SanitizeSeconds(float s) {
+    return s > 0.f ? s : 0.f;
+}  // negatives and NaN become 0
+
+TweenValue Add(TweenValueType type, const TweenValue& a, const TweenValue& b) {
+    TweenValue r;
+    switch (type) {
+        case TweenValueType::Int:
+            r.d[0] = a.d[0] + b.d[0];
+            break;
+        case TweenValueType::Quat: {
+            Quat q = TweenTraits<Quat>::Unpack(a) * TweenTraits<Quat>::Unpack(b);
+            r = TweenTraits<Quat>::Pack(q);
+            break;
+        }
+        default:
+            for (int k = 0; k < 4; ++k) r.f[k] = a.f[k] + b.f[k];
+            break;
+    }
+    return r;
+}
+
+// A punch: swings out along `punch`, back past the start by `elasticity` of the swing, and out
+// again with falling strength; `vibrato` swings per second, at least one out and one back. At
+// the end (f = 1) the offset is exactly zero.
+float PunchAmount(float vibrato, float elasticity, float duration, float f) {
+    int n = std::max(2, static_cast<int>(std::max(0.f, vibrato) * duration));
+    float u = f * static_cast<float>(n);
+    if (!(u < static_cast<float>(n))) return 0.f;
+    if (!(u > 0.f)) return 0.f;
+    int k = static_cast<int>(u);
+    float local = u - static_cast<float>(k);
+    float e = std::clamp(elasticity, 0.f, 1.f);
+    auto peak = [&](int j) -> float {
+        if (j < 0 || j >= n - 1) return 0.f;
+        float strength = 1.f - static_cast<float>(j) / static_cast<float>(n - 1);
+        return (j & 1) ? -e * strength : strength;
+    };
+    float a = peak(k - 1), b = peak(k);
+    float s = (1.f - std::cos(std::numbers::pi_v<float> * local)) * 0.5f;
+    return a + (b - a) * s;
+}
+
+}  // namespace
+
+TweenSystem::TweenSystem() : engine_(Engine::Current()) {
+    active_.reserve(256);
+    freeValues_.reserve(256);
+    freeSequences_.reserve(64);
+}
+
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem& TweenSystem::Current() {
+    return Engine::Current().GetSystem<TweenSystem>();
+}
+
+TweenSystem* TweenSystem::Find() {
+    return Engine::HasCurrent() ? Engine::Current().FindSystem<TweenSystem>() : nullptr;
+}
+
+// ---- slots ------------------------------------------------------------------------------------
+
+TweenSystem::Slot* TweenSystem::Live(TweenId id) {
+    if (!id || id.index >= slotCount_) return nullptr;
+    Slot& s = S(id.index);
+    return s.serial == id.serial && !(s.flags & kKilled) ? &s : nullptr;
+}
+
+const TweenSystem::Slot* TweenSystem::Live(TweenId id) const {
+    if (!id || id.index >= slotCount_) return nullptr;
+    const Slot& s = S(id.index);
+    return s.serial == id.serial && !(s.flags & kKilled) ? &s : nullptr;
+}
+
+TweenSystem::Slot* TweenSystem::LiveRoot(TweenId id, const char* what) {
+    Slot* s = Live(id);
+    if (s && (s->flags & kNested))
+        throw InvalidOperationError(
+            std::string("a tween inside a sequence is played by its sequence: ") + what +
+            " is not available on it");
+    return s;
+}
+
+TweenSystem::Slot* TweenSystem::EditableSequence(TweenId id) {
+    Slot* q = Live(id);
+    if (!q) return nullptr;
+    if (!(q->flags & kSequence)) throw InvalidOperationError("the tween is not a sequence");
+    if (q->flags & kStarted)
+        throw InvalidOperationError("a sequence cannot change once it has started playing");
+    if (q->flags & kNested)
+        throw InvalidOperationError("a sequence cannot change once it is inside another sequence");
+    return q;
+}
+
+uint32_t TweenSystem::Allocate(bool sequence) {
+    // Sequences take back slots whose step lists already have room, so that steady play reuses
+    // those lists instead of growing new ones.
+    std::vector<uint32_t>& first = sequence ? freeSequences_ : freeValues_;
+    std::vector<uint32_t>& second = sequence ? freeValues_ : freeSequences_;
+    uint32_t i;
+    if (!first.empty()) {
+        i = first.back();
+        first.pop_back();
+    } else if (!second.empty()) {
+        i = second.back();
+        second.pop_back();
+    } else {
+        if ((slotCount_ & (kChunk - 1)) == 0) {
+            slots_.push_back(std::make_unique<Slot[]>(kChunk));
+            extras_.push_back(std::make_unique<Extra[]>(kChunk));
+        }
+        i = slotCount_++;
+    }
+    Slot& s = S(i);
+    s.serial = NextSerial();
+    ++s.epoch;
+    s.flags = kPlaying | kAutoKill;
+    s.createdFrame = static_cast<uint32_t>(engine_.time().frameCount);
+    s.duration = s.cyclePos = s.delay = s.delayLeft = s.param = 0.f;
+    s.loops = 1;
+    s.loop = 0;
+    s.type = TweenValueType::Float;
+    s.ease = static_cast<uint8_t>(kDefaultEase);
+    s.loopType = LoopType::Restart;
+    s.target = s.link = Handle{};
+    s.start = s.end = TweenValue{};
+    X(i).lastInsert = 0.f;
+    return i;
+}
+
+void TweenSystem::Release(uint32_t i) {
+    Slot& s = S(i);
+    if (s.serial == 0) return;
+    Extra& x = X(i);
+    for (Entry& e : x.entries) {
+        if (e.tween && e.tween.index < slotCount_ && S(e.tween.index).serial == e.tween.serial)
+            Release(e.tween.index);
+    }
+    x.entries.clear();  // keeps its capacity for the next sequence in this slot
+    x.curve.clear();
+    x.getter.Reset();
+    for (TweenCallback& h : x.hooks) h.Reset();
+    s.setter.Reset();
+    s.serial = 0;
+    s.flags = 0;
+    (x.entries.capacity() > 0 ? freeSequences_ : freeValues_).push_back(i);
+}
+
+void TweenSystem::MarkKilled(uint32_t i, bool callOnKill) {
+    Slot& s = S(i);
+    if (s.flags & kKilled) return;
+    s.flags |= kKilled;
+    s.flags &= ~kPlaying;
+    ++s.epoch;
+    if (s.flags & kSequence) {
+        for (Entry& e : X(i).entries)
+            if (Live(e.tween)) MarkKilled(e.tween.index, false);
+    }
+    if (callOnKill && (s.flags & HookBit(tween_detail::Hook::Kill)))
+        Call(i, tween_detail::Hook::Kill);
+}
+
+bool TweenSystem::TargetGone(const Slot& s) const {
+    return (s.target && !HandleTable::Resolve(s.target)) ||
+           (s.link && !HandleTable::Resolve(s.link));
+}
+
+void TweenSystem::Call(uint32_t i, tween_detail::Hook hook) {
+    TweenCallback& stored = X(i).hooks[static_cast<int>(hook)];
+    if (!stored) return;
+    // Held outside the slot while it runs, so that the callback may replace itself.
+    struct Hold {
+        TweenCallback fn;
+        TweenCallback& home;
+        ~Hold() {
+            if (!home) home = std::move(fn);
+        }
+    } hold{std::move(stored), stored};
+    DepthScope scope(depth_);
+    hold.fn();
+}
+
+// ---- creation ---------------------------------------------------------------------------------
+
+TweenId TweenSystem::CreateValue(TweenValueType type, TweenGetter getter, TweenSetter setter,
+                                 const TweenValue& end, float duration, float param) {
+    uint32_t i = Allocate(false);
+    Slot& s = S(i);
+    s.type = type;
+    s.duration = SanitizeSeconds(duration);
+    s.end = end;
+    s.param = param;
+    s.setter = std::move(setter);
+    X(i).getter = std::move(getter);
+    TweenId id{i, s.serial};
+    active_.push_back(id);
+    return id;
+}
+
+TweenId TweenSystem::CreateSequence() {
+    uint32_t i = Allocate(true);
+    Slot& s = S(i);
+    s.flags |= kSequence;
+    s.ease = static_cast<uint8_t>(Ease::Linear);
+    TweenId id{i, s.serial};
+    active_.push_back(id);
+    return id;
+}
+
+// ---- the update -------------------------------------------------------------------------------
+
+void TweenSystem::AfterRoutines() {
+    Advance(engine_.time().deltaTime);
+}
+
+void TweenSystem::Advance(float dt) {
+    if (!(dt > 0.f)) dt = 0.f;
+    const uint32_t frame = static_cast<uint32_t>(engine_.time().frameCount);
+    DepthScope scope(depth_);
+    const std::size_t n = active_.size();
+    // Keeps the list whole even when an error escapes in fail-fast mode: entries not yet visited
+    // and tweens made during the loop move down behind the survivors.
+    struct Compact {
+        std::vector<TweenId>& list;
+        std::size_t n, r = 0, w = 0;
+        ~Compact() {
+            for (; r < n; ++r) list[w++] = list[r];
+            for (std::size_t k = n; k < list.size(); ++k) list[w++] = list[k];
+            list.resize(w);
+        }
+    } c{active_, n};
+    for (; c.r < n; ++c.r) {
+        const TweenId id = active_[c.r];
+        Slot& s = S(id.index);
+        if (s.serial != id.serial || (s.flags & kNested)) continue;
+        if (s.flags & kKilled) {
+            Release(id.index);
+            continue;
+        }
+        if ((s.flags & kPlaying) && s.createdFrame != frame) StepRoot(id.index, dt);
+        if (s.flags & kKilled) {
+            Release(id.index);
+            continue;
+        }
+        active_[c.w++] = id;
+    }
+}
+
+void TweenSystem::StepRoot(uint32_t i, float dt) {
+    Slot& s = S(i);
+    if (TargetGone(s)) {
+        MarkKilled(i, false);
+        return;
+    }
+    if (s.delayLeft > 0.f) {
+        s.delayLeft -= dt;
+        if (s.delayLeft > 0.f) return;
+        dt = -s.delayLeft;
+        s.delayLeft = 0.f;
+    }
+    if (engine_.failFast()) {
+        Forward(i, dt, true);
+    } else {
+        try {
+            Forward(i, dt, true);
+        } catch (const std::exception& e) {
+            ReportFailure(i, e.what());
+        } catch (...) {
+            ReportFailure(i, "unknown error");
+        }
+    }
+    if (s.flags & kKilled) return;
+    if (s.flags & kComplete) {
+        if (s.flags & kAutoKill)
+            MarkKilled(i, true);
+        else
+            s.flags &= ~kPlaying;
+    }
+}
+
+// A tween whose callback or setter failed is logged and ended, so that it cannot fail again in
+// every frame; the rest of the frame goes on.
+void TweenSystem::ReportFailure(uint32_t i, const char* message) {
+    const Slot& s = S(i);
+    std::string where;
+    if (Object* o = HandleTable::Resolve(s.target)) {
+        if (auto* obj = dynamic_cast<SceneObject*>(o))
+            where = " on '" + obj->name() + "'";
+        else if (auto* comp = dynamic_cast<Component*>(o))
+            where = " on '" + comp->sceneObject().name() + "' (" + comp->TypeName() + ")";
+    }
+    Log::Error("tween{0}: {1}", where, message);
+    MarkKilled(i, false);
+}
+
+void TweenSystem::Startup(uint32_t i, bool fire) {
+    Slot& s = S(i);
+    s.flags |= kStarted;
+    if (!(s.flags & kSequence) && !(s.flags & kStartSet)) {
+        X(i).getter(s.start);
+        if ((s.flags & kRelative) && s.type != TweenValueType::Punch &&
+            s.type != TweenValueType::RotateBy)
+            s.end = Add(s.type, s.start, s.end);
+    }
+    if (fire && (s.flags & HookBit(tween_detail::Hook::Start))) Call(i, tween_detail::Hook::Start);
+}
+
+// Moves a tween `dt` seconds forward through its loops: applies values or sweeps a sequence's
+// steps, and runs the update, loop and completion callbacks when `fire`.
+void TweenSystem::Forward(uint32_t i, float dt, bool fire) {
+    Slot& s = S(i);
+    const uint32_t epoch = s.epoch;
+    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    if (!(s.flags & kStarted)) {
+        Startup(i, fire);
+        if (interrupted()) return;
+    }
+    float remaining = dt;
+    for (;;) {
+        const float room = s.duration - s.cyclePos;
+        if (remaining < room - kEps) {
+            const float from = s.cyclePos;
+            s.cyclePos += remaining;
+            ApplyCycle(i, from, fire);
+            break;
+        }
+        remaining = std::max(0.f, remaining - room);
+        const float from = s.cyclePos;
+        s.cyclePos = s.duration;
+        ApplyCycle(i, from, fire);
+        if (interrupted()) return;
+        if (s.loops >= 0 && s.loop + 1 >= s.loops) {
+            s.flags |= kComplete;
+            if (fire) {
+                for (auto hook : {tween_detail::Hook::Update, tween_detail::Hook::StepComplete,
+                                  tween_detail::Hook::Complete}) {
+                    if (s.flags & HookBit(hook)) Call(i, hook);
+                    if (interrupted()) return;
+                }
+            }
+            return;
+        }
+        if (fire && (s.flags & HookBit(tween_detail::Hook::StepComplete))) {
+            Call(i, tween_detail::Hook::StepComplete);
+            if (interrupted()) return;
+        }
+        ++s.loop;
+        s.cyclePos = 0.f;
+        s.flags &= ~kEntered;
+        if ((s.flags & kSequence) && s.loopType == LoopType::Restart) {
+            RewindChildren(i);
+            if (interrupted()) return;
+        }
+        // An endless loop of no length plays once per step.
+        if (s.duration <= kEps && s.loops < 0) break;
+    }
+    if (fire && (s.flags & HookBit(tween_detail::Hook::Update)))
+        Call(i, tween_detail::Hook::Update);
+}
+
+// Moves a tween `dt` seconds back (a sequence playing a nested tween backwards).
+void TweenSystem::Backward(uint32_t i, float dt, bool fire) {
+    Slot& s = S(i);
+    const uint32_t epoch = s.epoch;
+    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    s.flags &= ~kComplete;
+    float remaining = dt;
+    for (;;) {
+        if (remaining < s.cyclePos - kEps) {
+            const float from = s.cyclePos;
+            s.cyclePos -= remaining;
+            ApplyCycle(i, from, fire);
+            return;
+        }
+        remaining = std::max(0.f, remaining - s.cyclePos);
+        const float from = s.cyclePos;
+        s.cyclePos = 0.f;
+        ApplyCycle(i, from, fire);
+        if (interrupted() || s.loop == 0) return;
+        --s.loop;
+        if ((s.flags & kSequence) && s.loopType == LoopType::Restart) {
+            // The loop before ended with every step at its end: put them there again.
+            s.flags &= ~kEntered;
+            s.cyclePos = 0.f;
+            Sweep(i, 0.f, s.duration, false);
+            if (interrupted()) return;
+        }
+        s.cyclePos = s.duration;
+        s.flags |= kEntered;
+    }
+}
+
+void TweenSystem::ApplyCycle(uint32_t i, float from, bool fire) {
+    if (S(i).flags & kSequence)
+        Sweep(i, from, S(i).cyclePos, fire);
+    else
+        ApplyValue(i);
+}
+
+float TweenSystem::Eased(uint32_t i, float t) {
+    const uint8_t ease = S(i).ease;
+    if (ease == static_cast<uint8_t>(Ease::OutQuad)) return t * (2.f - t);
+    if (ease == static_cast<uint8_t>(Ease::Linear)) return t;
+    if (ease == kEaseCurve) {
+        const auto& keys = X(i).curve;
+        return Curve::Evaluate(keys.data(), keys.size(), t);
+    }
+    return ApplyEase(static_cast<Ease>(ease), t);
+}
+
+void TweenSystem::ApplyValue(uint32_t i) {
+    Slot& s = S(i);
+    float t = s.duration > 0.f ? s.cyclePos / s.duration : 1.f;
+    t = std::clamp(t, 0.f, 1.f);
+    if (s.loopType == LoopType::Yoyo && (s.loop & 1)) t = 1.f - t;
+    const float e = Eased(i, t);
+    const float u = 1.f - e;
+    TweenValue v;
+    switch (s.type) {
+        case TweenValueType::Float:
+            v.f[0] = s.start.f[0] * u + s.end.f[0] * e;
+            break;
+        case TweenValueType::Int:
+            v.d[0] = s.start.d[0] * u + s.end.d[0] * e;
+            break;
+        case TweenValueType::Vec2:
+        case TweenValueType::Vec3:
+        case TweenValueType::Color:
+            for (int k = 0; k < 4; ++k) v.f[k] = s.start.f[k] * u + s.end.f[k] * e;
+            break;
+        case TweenValueType::Quat: {
+            const Quat a = TweenTraits<Quat>::Unpack(s.start), b = TweenTraits<Quat>::Unpack(s.end);
+            v = e == 0.f   ? s.start
+                : e == 1.f ? s.end
+                           : TweenTraits<Quat>::Pack(Quat::SlerpUnclamped(a, b, e));
+            break;
+        }
+        case TweenValueType::RotateBy: {
+            const Quat a = TweenTraits<Quat>::Unpack(s.start);
+            const Vec3 by{s.end.f[0] * e, s.end.f[1] * e, s.end.f[2] * e};
+            v = e == 0.f ? s.start : TweenTraits<Quat>::Pack((a * Quat::Euler(by)).Normalized());
+            break;
+        }
+        case TweenValueType::Punch: {
+            const float m = PunchAmount(s.param, s.end.f[3], s.duration, e);
+            for (int k = 0; k < 3; ++k) v.f[k] = s.start.f[k] + s.end.f[k] * m;
+            break;
+        }
+    }
+    if (s.flags & kSnapping) {
+        if (s.type == TweenValueType::Int) {
+            v.d[0] = std::round(v.d[0]);
+        } else if (s.type != TweenValueType::Quat && s.type != TweenValueType::RotateBy) {
+            for (float& f : v.f) f = std::round(f);
+        }
+    }
+    s.setter(v);
+}
+
+// Plays the part of a sequence's loop between two positions: every step whose time span meets
+// that stretch is brought to where the sequence now stands, and callbacks passed on the way run
+// (when `fire`). Backward stretches (yoyo loops, easing that overshoots) visit steps in reverse.
+void TweenSystem::Sweep(uint32_t i, float from, float to, bool fire) {
+    Slot& s = S(i);
+    const uint32_t epoch = s.epoch;
+    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    const bool entered = s.flags & kEntered;
+    s.flags |= kEntered;
+    const bool mirrored = s.loopType == LoopType::Yoyo && (s.loop & 1);
+    auto local = [&](float p) {
+        if (s.duration <= 0.f) return 0.f;
+        float t = std::clamp(p / s.duration, 0.f, 1.f);
+        if (mirrored) t = 1.f - t;
+        return s.ease == static_cast<uint8_t>(Ease::Linear) ? t * s.duration
+                                                            : Eased(i, t) * s.duration;
+    };
+    // A loop's first stretch also includes its starting point (callbacks at 0 run); the first
+    // stretch after a yoyo turn does not, since that point ended the previous loop.
+    const bool includeStart =
+        !entered && !mirrored && (s.loop == 0 || s.loopType == LoopType::Restart);
+    const float prev = local(from), cur = local(to);
+    std::vector<Entry>& entries = X(i).entries;
+    // Times are compared within kEps, like loop ends: a point p is passed by a forward stretch
+    // when lo + kEps < p <= cur + kEps, so each point is passed exactly once.
+    if (cur > prev || includeStart) {
+        const float lo = includeStart ? -kInf : prev;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            Entry& e = entries[k];
+            if (e.start > cur + kEps) break;
+            if (!e.tween) {
+                if (e.start > lo + kEps && fire && e.callback) {
+                    DepthScope scope(depth_);
+                    e.callback();
+                }
+            } else if (e.end + kEps > lo) {
+                const float length = e.end - e.start;
+                GotoChild(e.tween,
+                          cur + kEps >= e.end ? length : std::clamp(cur - e.start, 0.f, length),
+                          fire);
+            }
+            if (interrupted()) return;
+        }
+    } else if (cur < prev) {
+        for (std::size_t k = entries.size(); k-- > 0;) {
+            Entry& e = entries[k];
+            if (e.start > prev + kEps) continue;
+            if (!e.tween) {
+                if (e.start >= cur - kEps && e.start < prev - kEps && fire && e.callback) {
+                    DepthScope scope(depth_);
+                    e.callback();
+                }
+            } else if (e.end + kEps >= cur) {
+                const float length = e.end - e.start;
+                GotoChild(e.tween,
+                          cur - kEps <= e.start ? 0.f : std::clamp(cur - e.start, 0.f, length),
+                          fire);
+            }
+            if (interrupted()) return;
+        }
+    }
+}
+
+void TweenSystem::GotoChild(TweenId child, float position, bool fire) {
+    Slot* c = Live(child);
+    if (!c) return;
+    if (TargetGone(*c)) {
+        MarkKilled(child.index, false);
+        return;
+    }
+    const uint32_t i = child.index;
+    const float full = c->duration * static_cast<float>(c->loops);
+    if (position >= full - kEps) position = full;
+    const float current = static_cast<float>(c->loop) * c->duration + c->cyclePos;
+    const bool fresh = !(c->flags & kStarted);
+    if (fresh) {
+        Startup(i, fire);
+        c = Live(child);
+        if (!c) return;
+    }
+    if (fresh || position > current || (position >= full - kEps && !(c->flags & kComplete)))
+        Forward(i, std::max(0.f, position - current), fire);
+    else if (position < current)
+        Backward(i, current - position, fire);
+}
+
+// Back to the start, silently: a sequence rewinds its started steps last to first, so that the
+// earliest step's start value is the one left standing.
+void TweenSystem::RewindChildren(uint32_t i) {
+    std::vector<Entry>& entries = X(i).entries;
+    for (std::size_t k = entries.size(); k-- > 0;) {
+        Slot* c = Live(entries[k].tween);
+        if (!c || !(c->flags & kStarted)) continue;
+        if (TargetGone(*c)) {
+            MarkKilled(entries[k].tween.index, false);
+            continue;
+        }
+        RewindSlot(entries[k].tween.index);
+    }
+}
+
+void TweenSystem::RewindSlot(uint32_t i) {
+    Slot& s = S(i);
+    if (s.flags & kSequence) RewindChildren(i);
+    s.loop = 0;
+    s.cyclePos = 0.f;
+    s.flags &= ~(kComplete | kEntered);
+    if (!(s.flags & kSequence) && (s.flags & kStarted)) ApplyValue(i);
+}
+
+// ---- queries ----------------------------------------------------------------------------------
+
+std::size_t TweenSystem::ActiveCount() const {
+    std::size_t n = 0;
+    for (TweenId id : active_) {
+        const Slot* s = Live(id);
+        if (s && !(s->flags & kNested)) ++n;
+    }
+    return n;
+}
+
+// A tween whose target is gone reads as killed at once, even before the next step drops it.
+bool TweenSystem::IsActive(TweenId id) const {
+    const Slot* s = Live(id);
+    return s && !TargetGone(*s);
+}
+
+bool TweenSystem::IsPlaying(TweenId id) const {
+    const Slot* s = Live(id);
+    return s && !TargetGone(*s) && (s->flags & kPlaying) && !(s->flags & kComplete);
+}
+
+bool TweenSystem::IsComplete(TweenId id) const {
+    const Slot* s = Live(id);
+    return s && !TargetGone(*s) && (s->flags & kComplete);
+}
+
+float TweenSystem::Duration(TweenId id, bool includeLoops) const {
+    const Slot* s = Live(id);
+    if (!s) return 0.f;
+    if (!includeLoops) return s->duration;
+    if (s->loops < 0) return s->duration > 0.f ? kInf : 0.f;
+    return s->duration * static_cast<float>(s->loops);
+}
+
+float TweenSystem::Elapsed(TweenId id, bool includeLoops) const {
+    const Slot* s = Live(id);
+    if (!s) return 0.f;
+    return includeLoops ? static_cast<float>(s->loop) * s->duration + s->cyclePos : s->cyclePos;
+}
+
+int TweenSystem::CompletedLoops(TweenId id) const {
+    const Slot* s = Live(id);
+    if (!s) return 0;
+    return s->loop + ((s->flags & kComplete) ? 1 : 0);
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+void TweenSystem::SetEase(TweenId id, Ease ease) {
+    if (Slot* s = Live(id)) s->ease = static_cast<uint8_t>(ease);
+}
+
+void TweenSystem::SetEase(TweenId id, const Vec2* keys, std::size_t count) {
+    Slot* s = Live(id);
+    if (!s) return;
+    s->ease = kEaseCurve;
+    X(id.index).curve.assign(keys, keys + count);
+}
+
+void TweenSystem::SetDelay(TweenId id, float seconds) {
+    Slot* s = LiveRoot(id, "a delay");
+    if (!s) return;
+    s->delay = SanitizeSeconds(seconds);
+    if (!(s->flags & kStarted)) s->delayLeft = s->delay;
+}
+
+void TweenSystem::SetLoops(TweenId id, int loops, LoopType type) {
+    Slot* s = LiveRoot(id, "changing the loops");
+    if (!s) return;
+    s->loops = loops < 0 ? -1 : std::max(1, loops);
+    s->loopType = type;
+}
+
+void TweenSystem::SetAutoKill(TweenId id, bool autoKill) {
+    if (Slot* s = Live(id)) s->flags = autoKill ? (s->flags | kAutoKill) : (s->flags & ~kAutoKill);
+}
+
+void TweenSystem::SetTarget(TweenId id, const Object* target) {
+    if (Slot* s = Live(id)) s->target = target ? target->handle() : Handle{};
+}
+
+void TweenSystem::SetLink(TweenId id, const Object* owner) {
+    if (Slot* s = Live(id)) s->link = owner ? owner->handle() : Handle{};
+}
+
+void TweenSystem::SetCallback(TweenId id, tween_detail::Hook hook, TweenCallback fn) {
+    Slot* s = Live(id);
+    if (!s) return;
+    const uint32_t bit = HookBit(hook);
+    s->flags = fn ? (s->flags | bit) : (s->flags & ~bit);
+    X(id.index).hooks[static_cast<int>(hook)] = std::move(fn);
+}
+
+void TweenSystem::SetRelative(TweenId id, bool relative) {
+    if (Slot* s = Live(id)) s->flags = relative ? (s->flags | kRelative) : (s->flags & ~kRelative);
+}
+
+void TweenSystem::SetSnapping(TweenId id, bool snapping) {
+    if (Slot* s = Live(id)) s->flags = snapping ? (s->flags | kSnapping) : (s->flags & ~kSnapping);
+}
+
+void TweenSystem::From(TweenId id, bool relative) {
+    Slot* s = Live(id);
+    if (!s) return;
+    if (s->flags & kSequence) throw InvalidOperationError("a sequence cannot play From");
+    if (s->type == TweenValueType::Punch || s->type == TweenValueType::RotateBy)
+        throw InvalidOperationError("punches and added rotations cannot play From");
+    if (s->flags & kStarted)
+        throw InvalidOperationError("From must be set before the tween starts");
+    if (TargetGone(*s)) return;
+    DepthScope scope(depth_);
+    TweenValue current;
+    X(id.index).getter(current);
+    const bool rel = relative || (s->flags & kRelative);
+    s->start = rel ? Add(s->type, current, s->end) : s->end;
+    s->end = current;
+    s->flags = (s->flags | kStartSet) & ~kRelative;
+    ApplyValue(id.index);
+}
+
+void TweenSystem::FromValue(TweenId id, TweenValueType type, const TweenValue& value) {
+    Slot* s = Live(id);
+    if (!s) return;
+    if (s->flags & kSequence) throw InvalidOperationError("a sequence cannot play From");
+    if (s->flags & kStarted)
+        throw InvalidOperationError("From must be set before the tween starts");
+    TweenValue v = value;
+    // Plain numbers convert between whole and fractional values.
+    if (s->type == TweenValueType::Float && type == TweenValueType::Int) {
+        v = TweenValue{};
+        v.f[0] = static_cast<float>(value.d[0]);
+    } else if (s->type == TweenValueType::Int && type == TweenValueType::Float) {
+        v = TweenValue{};
+        v.d[0] = value.f[0];
+    } else if (s->type != type || type == TweenValueType::Punch ||
+               type == TweenValueType::RotateBy) {
+        throw InvalidOperationError("the From value is not of the tween's own type");
+    }
+    if (TargetGone(*s)) return;
+    DepthScope scope(depth_);
+    if (s->flags & kRelative) {
+        TweenValue current;
+        X(id.index).getter(current);
+        s->end = Add(s->type, current, s->end);
+    }
+    s->start = v;
+    s->flags = (s->flags | kStartSet) & ~kRelative;
+    ApplyValue(id.index);
+}
+
+// ---- control ----------------------------------------------------------------------------------
+
+void TweenSystem::Kill(TweenId id, bool complete) {
+    if (!Live(id)) return;
+    if (complete && !(S(id.index).flags & kNested)) Complete(id);
+    if (!Live(id)) return;
+    MarkKilled(id.index, true);
+    if (depth_ == 0) Release(id.index);
+}
+
+void TweenSystem::Complete(TweenId id) {
+    Slot* s = LiveRoot(id, "Complete");
+    if (!s || (s->flags & kComplete)) return;
+    const uint32_t i = id.index;
+    DepthScope scope(depth_);
+    ++s->epoch;  // a step of this tween in progress stops here
+    s->delayLeft = 0.f;
+    if (s->loops < 0) s->loops = s->loop + 1;  // an endless tween completes its current loop
+    const float remaining =
+        static_cast<float>(s->loops - s->loop) * s->duration - s->cyclePos + 2.f * kEps;
+    Forward(i, std::max(0.f, remaining), true);
+    s = Live(id);
+    if (s && (s->flags & kComplete)) {
+        if (s->flags & kAutoKill)
+            MarkKilled(i, true);
+        else
+            s->flags &= ~kPlaying;
+    }
+}
+
+void TweenSystem::Play(TweenId id) {
+    Slot* s = LiveRoot(id, "Play");
+    if (s && !(s->flags & kComplete)) s->flags |= kPlaying;
+}
+
+void TweenSystem::Pause(TweenId id) {
+    if (Slot* s = LiveRoot(id, "Pause")) s->flags &= ~kPlaying;
+}
+
+void TweenSystem::Restart(TweenId id, bool includeDelay) {
+    Slot* s = LiveRoot(id, "Restart");
+    if (!s) return;
+    DepthScope scope(depth_);
+    ++s->epoch;
+    RewindSlot(id.index);
+    s->delayLeft = includeDelay ? s->delay : 0.f;
+    s->flags |= kPlaying;
+}
+
+void TweenSystem::Rewind(TweenId id) {
+    Slot* s = LiveRoot(id, "Rewind");
+    if (!s) return;
+    DepthScope scope(depth_);
+    ++s->epoch;
+    RewindSlot(id.index);
+    s->delayLeft = s->delay;
+    s->flags &= ~kPlaying;
+}
+
+int TweenSystem::Kill(const Object* target, bool complete) {
+    if (!target) return 0;
+    const Handle h = target->handle();
+    int killed = 0;
+    for (uint32_t i = 0; i < slotCount_; ++i) {
+        const Slot& s = S(i);
+        if (s.serial == 0 || (s.flags & (kKilled | kNested)) || !(s.target == h || s.link == h))
+            continue;
+        Kill(TweenId{i, s.serial}, complete);
+        ++killed;
+    }
+    return killed;
+}
+
+void TweenSystem::KillAll(bool complete) {
+    for (std::size_t k = 0; k < active_.size(); ++k) {
+        const TweenId id = active_[k];
+        const Slot* s = Live(id);
+        if (s && !(s->flags & kNested)) Kill(id, complete);
+    }
+}
+
+// ---- sequences --------------------------------------------------------------------------------
+
+void TweenSystem::Insert(TweenId sequence, int where, float at, TweenId tween) {
+    Slot* q = EditableSequence(sequence);
+    if (!q) return;
+    Slot* t = Live(tween);
+    if (!t) return;  // a tween already killed (its target gone) adds nothing
+    if (tween == sequence) throw InvalidOperationError("a sequence cannot contain itself");
+    if (t->flags & kNested) throw InvalidOperationError("the tween is already inside a sequence");
+    if (t->flags & kStarted)
+        throw InvalidOperationError("a tween that has started cannot be added to a sequence");
+    if (t->loops < 0) {
+        Log::Warning("an endless tween inside a sequence plays its loop once");
+        t->loops = 1;
+    }
+    Extra& x = X(sequence.index);
+    float start = where == 0 ? q->duration : where == 1 ? x.lastInsert : SanitizeSeconds(at);
+    x.lastInsert = start;
+    start += t->delay;  // a nested tween's delay becomes part of its place in the sequence
+    t->delay = t->delayLeft = 0.f;
+    t->flags = (t->flags | kNested) & ~(kAutoKill | kPlaying);
+    const float end = start + t->duration * static_cast<float>(t->loops);
+    auto pos = std::upper_bound(x.entries.begin(), x.entries.end(), start,
+                                [](float v, const Entry& e) { return v < e.start; });
+    Entry e;
+    e.tween = tween;
+    e.start = start;
+    e.end = end;
+    x.entries.insert(pos, std::move(e));
+    q->duration = std::max(q->duration, end);
+}
+
+void TweenSystem::InsertInterval(TweenId sequence, bool prepend, float seconds) {
+    Slot* q = EditableSequence(sequence);
+    if (!q) return;
+    seconds = SanitizeSeconds(seconds);
+    if (prepend) {
+        Extra& x = X(sequence.index);
+        for (Entry& e : x.entries) {
+            e.start += seconds;
+            e.end += seconds;
+        }
+        x.lastInsert += seconds;
+    }
+    q->duration += seconds;
+}
+
+void TweenSystem::InsertCallback(TweenId sequence, bool append, float at, TweenCallback fn) {
+    Slot* q = EditableSequence(sequence);
+    if (!q || !fn) return;
+    Extra& x = X(sequence.index);
+    const float start = append ? q->duration : SanitizeSeconds(at);
+    auto pos = std::upper_bound(x.entries.begin(), x.entries.end(), start,
+                                [](float v, const Entry& e) { return v < e.start; });
+    Entry e;
+    e.start = e.end = start;
+    e.callback = std::move(fn);
+    x.entries.insert(pos, std::move(e));
+    q->duration = std::max(q->duration, start);
+}
+
+// ---- handle operations ------------------------------------------------------------------------
+
+namespace tween_detail {
+namespace {
+template <class F>
+void With(TweenId id, F&& f) {
+    if (!id) return;
+    if (TweenSystem* s = TweenSystem::Find()) f(*s);
+}
+}  // namespace
+
+bool IsActive(TweenId id) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s && s->IsActive(id);
+}
+bool IsPlaying(TweenId id) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s && s->IsPlaying(id);
+}
+bool IsComplete(TweenId id) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s && s->IsComplete(id);
+}
+float Duration(TweenId id, bool includeLoops) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s ? s->Duration(id, includeLoops) : 0.f;
+}
+float Elapsed(TweenId id, bool includeLoops) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s ? s->Elapsed(id, includeLoops) : 0.f;
+}
+int CompletedLoops(TweenId id) {
+    TweenSystem* s = id ? TweenSystem::Find() : nullptr;
+    return s ? s->CompletedLoops(id) : 0;
+}
+void SetEase(TweenId id, Ease ease) {
+    With(id, [&](TweenSystem& s) { s.SetEase(id, ease); });
+}
+void SetEase(TweenId id, const Curve& curve) {
+    With(id, [&](TweenSystem& s) { s.SetEase(id, curve.keys().data(), curve.keys().size()); });
+}
+void SetDelay(TweenId id, float seconds) {
+    With(id, [&](TweenSystem& s) { s.SetDelay(id, seconds); });
+}
+void SetLoops(TweenId id, int loops, LoopType type) {
+    With(id, [&](TweenSystem& s) { s.SetLoops(id, loops, type); });
+}
+void SetAutoKill(TweenId id, bool autoKill) {
+    With(id, [&](TweenSystem& s) { s.SetAutoKill(id, autoKill); });
+}
+void SetTarget(TweenId id, const Object* target) {
+    With(id, [&](TweenSystem& s) { s.SetTarget(id, target); });
+}
+void SetLink(TweenId id, const Object* owner) {
+    With(id, [&](TweenSystem& s) { s.SetLink(id, owner); });
+}
+void SetCallback(TweenId id, Hook hook, TweenCallback fn) {
+    With(id, [&](TweenSystem& s) { s.SetCallback(id, hook, std::move(fn)); });
+}
+void Kill(TweenId id, bool complete) {
+    With(id, [&](TweenSystem& s) { s.Kill(id, complete); });
+}
+void Complete(TweenId id) {
+    With(id, [&](TweenSystem& s) { s.Complete(id); });
+}
+void Play(TweenId id) {
+    With(id, [&](TweenSystem& s) { s.Play(id); });
+}
+void Pause(TweenId id) {
+    With(id, [&](TweenSystem& s) { s.Pause(id); });
+}
+void Restart(TweenId id, bool includeDelay) {
+    With(id, [&](TweenSystem& s) { s.Restart(id, includeDelay); });
+}
+void Rewind(TweenId id) {
+    With(id, [&](TweenSystem& s) { s.Rewind(id); });
+}
+void SetRelative(TweenId id, bool relative) {
+    With(id, [&](TweenSystem& s) { s.SetRelative(id, relative); });
+}
+void SetSnapping(TweenId id, bool snapping) {
+    With(id, [&](TweenSystem& s) { s.SetSnapping(id, snapping); });
+}
+void From(TweenId id, bool relative) {
+    With(id, [&](TweenSystem& s) { s.From(id, relative); });
+}
+void FromValue(TweenId id, TweenValueType type, const TweenValue& value) {
+    With(id, [&](TweenSystem& s) { s.FromValue(id, type, value); });
+}
+void Insert(TweenId sequence, int where, float at, TweenId tween) {
+    With(sequence, [&](TweenSystem& s) { s.Insert(sequence, where, at, tween); });
+}
+void InsertInterval(TweenId sequence, bool prepend, float seconds) {
+    With(sequence, [&](TweenSystem& s) { s.InsertInterval(sequence, prepend, seconds); });
+}
+void InsertCallback(TweenId sequence, bool append, float at, TweenCallback fn) {
+    With(sequence, [&](TweenSystem& s) { s.InsertCallback(sequence, append, at, std::move(fn)); });
+}
+}  // namespace tween_detail
+
+}  // namespace engine
