@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -85,6 +86,8 @@ void Canvas::Describe(Fields& f) {
 
 void Canvas::Awake() {
     rectTransform();
+    // Pointer input reaches canvases through the event system.
+    sceneObject().engine().GetSystem<EventSystem>();
     Drive(sceneObject().engine().GetSystem<RenderSystem>().screenSize());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
@@ -199,6 +200,52 @@ void EventSystem::PointerUp(int pointerId, Vec2 position) {
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     // A lifted finger no longer hovers anything.
     if (pointerId != kMousePointer) UpdateHover(st, nullptr);
+}
+
+void EventSystem::BeginFrame() {
+    if (!Engine::HasCurrent()) return;
+    InputSystem* in = Engine::Current().FindSystem<InputSystem>();
+    if (!in) return;
+    const Vec2 mouse = in->mousePosition();
+    if (in->touchCount() > 0) {
+        // Fingers drive the UI themselves; the mouse they simulate is ignored here.
+        for (int i = 0; i < in->touchCount(); ++i) {
+            const Touch& t = in->GetTouch(i);
+            switch (t.phase) {
+                case TouchPhase::Began:
+                    PointerDown(t.fingerId, t.position);
+                    break;
+                case TouchPhase::Moved:
+                    PointerMove(t.fingerId, t.position);
+                    break;
+                case TouchPhase::Ended:
+                case TouchPhase::Canceled:
+                    PointerUp(t.fingerId, t.position);
+                    break;
+                case TouchPhase::Stationary:
+                    break;
+            }
+        }
+    } else {
+        if (in->GetMouseButtonDown(0)) {
+            PointerDown(kMousePointer, mouse);
+        } else if (!(mouse == lastMouse_)) {
+            PointerMove(kMousePointer, mouse);
+        }
+        if (in->GetMouseButtonUp(0)) PointerUp(kMousePointer, mouse);
+    }
+    lastMouse_ = mouse;
+}
+
+bool EventSystem::ScreenCenter(const SceneObject& obj, Vec2& out) {
+    auto* rt = obj.GetComponent<RectTransform>();
+    auto* canvas = obj.GetComponentInParent<Canvas>();
+    if (!rt || !canvas || canvas->renderMode() == RenderMode::WorldSpace) return false;
+    rt->ApplyLayout();
+    const Rect r = rt->rect();
+    const Vec3 c = obj.TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+    out = {c.x, c.y};
+    return true;
 }
 
 }  // namespace engine

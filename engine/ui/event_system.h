@@ -41,7 +41,14 @@ class EventSystem : public EngineSystem {
     SceneObject* currentSelectedGameObject() const { return selected_.Get(); }
     void SetSelectedGameObject(SceneObject* obj);
 
+    // Centre of a UI object's rectangle in screen pixels (for scripts that click by name);
+    // false when it is no laid-out UI object under a screen canvas.
+    static bool ScreenCenter(const SceneObject& uiObject, Vec2& out);
+
+    // Runs after engine input: turns this frame's touches (or, with no finger down, the primary
+    // mouse button and the mouse position) into pointer events.
     int Priority() const override { return 50; }
+    void BeginFrame() override;
 
   private:
     struct PointerState {
@@ -60,6 +67,7 @@ class EventSystem : public EngineSystem {
     std::vector<PointerState> pointers_;
     std::vector<Canvas*> canvases_;
     Ref<SceneObject> selected_;
+    Vec2 lastMouse_{-1, -1};
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 void UIImage::Describe(Fields& f) {
     Graphic::Describe(f);
     f("sprite", sprite_);
-    f.Enum("type", type_, {{"Simple", 0}, {"Filled", 1}});
+    f.Enum("imageType", type_, {{"Simple", 0}, {"Filled", 1}});
     f.Enum("fillMethod", fillMethod_, {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
     f("fillOrigin", fillOrigin_);
     f("fillAmount", fillAmount_);

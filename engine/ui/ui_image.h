@@ -1,8 +1,8 @@
-// UIImage (templates: "Image"): a UI picture (or a plain coloured rectangle without one). "Filled"
-// images show only the `fillAmount` (0..1) part of the picture: horizontally from the left (origin
-// 0) or right (1), vertically from the bottom (0) or top (1), or radially around the centre
-// starting at the bottom (0), right (1), top (2) or left (3), clockwise unless `fillClockwise` is
-// off.
+// UIImage (templates: "Image"): a UI picture (or a plain coloured rectangle without one). With
+// "imageType": "Filled" it shows only the `fillAmount` (0..1) part of the picture: horizontally
+// from the left (origin 0) or right (1), vertically from the bottom (0) or top (1), or radially
+// around the centre starting at the bottom (0), right (1), top (2) or left (3), clockwise unless
+// `fillClockwise` is off.
 #pragma once
 
 #include <cstdint>
