@@ -6,6 +6,11 @@
 #include "framework/services/events/fire_event.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
+#include "framework/utils/handhelds/haptic_feedback_trigger.h"
+#include "framework/utils/scripts/lock_transform_local_position.h"
+#include "framework/utils/scripts/lock_transform_position.h"
+#include "framework/utils/scripts/self_destruct.h"
+#include "framework/utils/scripts/simple_trigger.h"
 
 namespace corvant::plinth {
 
@@ -17,6 +22,15 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<services::events::FireEvent>("FireEvent");
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(
         "Fire", &services::events::FireEvent::Fire);
+    registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");
+    engine::ComponentMethods::Global().Register<utils::handhelds::HapticFeedbackTrigger>(
+        "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
+    registry.Register<utils::scripts::LockTransformPosition>("LockTransformPosition");
+    registry.Register<utils::scripts::LockTransformLocalPosition>("LockTransformLocalPosition");
+    registry.Register<utils::scripts::SelfDestruct>("SelfDestruct");
+    registry.Register<utils::scripts::SimpleTrigger>("SimpleTrigger");
+    engine::ComponentMethods::Global().Register<utils::scripts::SimpleTrigger>(
+        "Fire", &utils::scripts::SimpleTrigger::Fire);
 }
 
 }  // namespace corvant::plinth

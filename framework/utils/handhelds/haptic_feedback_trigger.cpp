@@ -1,0 +1,38 @@
+#include "framework/utils/handhelds/haptic_feedback_trigger.h"
+
+#include "engine/assets/fields.h"
+#include "framework/utils/handhelds/vibration.h"
+
+namespace corvant::plinth::utils::handhelds {
+
+namespace {
+// Seconds to whole milliseconds, truncated toward zero.
+int64_t ToMilliseconds(float seconds) {
+    return static_cast<int64_t>(seconds * 1000.f);
+}
+}  // namespace
+
+void HapticFeedbackTrigger::Describe(engine::Fields& f) {
+    f.Enum("mode", mode, {{"Duration", 0}, {"Pattern", 1}});
+    f("duration", duration);
+    f("pattern", pattern);
+    f("repeats", repeats);
+    f("runAtStart", runAtStart);
+}
+
+void HapticFeedbackTrigger::Start() {
+    if (runAtStart) Run();
+}
+
+void HapticFeedbackTrigger::Run() {
+    if (mode == Mode::Duration) {
+        Vibration::Vibrate(ToMilliseconds(duration));
+        return;
+    }
+    std::vector<int64_t> ms;
+    ms.reserve(pattern.size());
+    for (float s : pattern) ms.push_back(ToMilliseconds(s));
+    Vibration::Vibrate(ms, repeats);
+}
+
+}  // namespace corvant::plinth::utils::handhelds

@@ -1,0 +1,20 @@
+// Vibration: the device's vibrator, reached through the running engine's platform. Durations
+// and patterns are in milliseconds and passed on unchanged. Without a platform (tests, tools)
+// the requests are written to the log at info level.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace corvant::plinth::utils::handhelds {
+
+class Vibration {
+  public:
+    static void Vibrate(int64_t milliseconds);
+    // `repeat` is the index in `pattern` to repeat from, or -1 for no repeat.
+    static void Vibrate(const std::vector<int64_t>& pattern, int repeat);
+    static void Cancel();
+    static bool HasVibrator();
+};
+
+}  // namespace corvant::plinth::utils::handhelds
