@@ -5,6 +5,7 @@
 #include "framework/services/events/event_service.h"
 #include "framework/services/events/fire_event.h"
 #include "framework/services/flags/flag_service.h"
+#include "framework/services/persistence/preferences_persistence_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
 #include "framework/utils/scripts/lock_transform_local_position.h"
@@ -17,6 +18,8 @@ namespace corvant::plinth {
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     registry.Register<services::ServiceManager>("ServiceManager");
+    registry.Register<services::persistence::PreferencesPersistenceService>(
+        "PreferencesPersistenceService");
     registry.Register<services::flags::FlagService>("FlagService");
     registry.Register<services::events::EventService>("EventService");
     registry.Register<services::events::FireEvent>("FireEvent");

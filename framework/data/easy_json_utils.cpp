@@ -26,7 +26,9 @@ bool ContinuesNumber(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' || c == 'E';
 }
 
-std::string Member(std::string_view property) { return "\"" + std::string(property) + "\": "; }
+std::string Member(std::string_view property) {
+    return "\"" + std::string(property) + "\": ";
+}
 
 }  // namespace
 

@@ -1,0 +1,26 @@
+// PreferencesPersistenceService: records kept in the platform's key-value preferences store, one
+// key per id, flushed on every write.
+#pragma once
+
+#include "framework/services/persistence/persistence_service.h"
+
+namespace engine {
+class PreferencesStore;
+}
+
+namespace corvant::plinth::services::persistence {
+
+class PreferencesPersistenceService : public PersistenceService {
+  public:
+    bool Contains(const std::string& id) override;
+
+  protected:
+    void StoreText(const std::string& id, const std::string& text) override;
+    std::optional<std::string> LoadText(const std::string& id) override;
+
+  private:
+    // The running platform's store; an InvalidOperationError when no platform is attached.
+    static engine::PreferencesStore& Store();
+};
+
+}  // namespace corvant::plinth::services::persistence

@@ -1,0 +1,10 @@
+// TesselStoreState: the store section of the save document (the bought ids in purchase order).
+#pragma once
+
+#include "framework/services/store/store_persistent_state.h"
+
+namespace corvant::tessel::store {
+
+class TesselStoreState : public plinth::services::stores::StorePersistentState {};
+
+}  // namespace corvant::tessel::store
