@@ -2,11 +2,27 @@
 
 #include "engine/assets/component_registry.h"
 #include "framework/register_components.h"
+#include "grids/editor_grid_place.h"
+#include "grids/grid.h"
+#include "grids/grid_input.h"
+#include "grids/grid_mover.h"
+#include "grids/grid_spawn.h"
+#include "grids/tail/grid_mover_tail.h"
+#include "grids/tail/tail_element.h"
+#include "grids/world_grid.h"
 
 namespace corvant::grids {
 
 void RegisterGridComponents(engine::ComponentRegistry& registry) {
     plinth::RegisterFrameworkComponents(registry);
+    registry.Register<WorldGrid>("WorldGrid");
+    registry.Register<Grid>("Grid");
+    registry.Register<GridSpawn>("GridSpawn");
+    registry.Register<EditorGridPlace>("EditorGridPlace");
+    registry.Register<GridMover>("GridMover");
+    registry.Register<GridInput>("GridInput");
+    registry.Register<tail_movement::GridMoverTail>("GridMoverTail");
+    registry.Register<tail_movement::TailElement>("TailElement");
 }
 
 }  // namespace corvant::grids

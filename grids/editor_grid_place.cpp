@@ -1,0 +1,16 @@
+#include "grids/editor_grid_place.h"
+
+#include "engine/core/engine.h"
+
+namespace corvant::grids {
+
+bool EditorGridPlace::Snap() {
+    if (!grid) grid = sceneObject().engine().FindObjectOfType<WorldGrid>();
+    if (!grid) return false;
+    engine::SceneObject& o = sceneObject();
+    GridPos = grid->WorldToGridSnapped(o.position());
+    o.SetPosition(grid->ProjectAndSnap(o.position()));
+    return true;
+}
+
+}  // namespace corvant::grids
