@@ -13,11 +13,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
-class Camera;
 class RectTransform;
 
 using RenderMode = CanvasRenderMode;
