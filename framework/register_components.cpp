@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_event.h"
+#include "framework/services/audio/register_audio_components.h"
 #include "framework/services/events/event_service.h"
 #include "framework/services/events/fire_event.h"
 #include "framework/services/flags/flag_service.h"
@@ -18,6 +19,7 @@ namespace corvant::plinth {
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     registry.Register<services::ServiceManager>("ServiceManager");
+    services::audio::RegisterAudioComponents(registry);
     registry.Register<services::persistence::PreferencesPersistenceService>(
         "PreferencesPersistenceService");
     registry.Register<services::flags::FlagService>("FlagService");
