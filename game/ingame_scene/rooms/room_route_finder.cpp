@@ -88,7 +88,11 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
         }
     }
 
-    if (!inside(start) || (flags[index(start)] & kBlocked)) return result;
+    auto enterable = [&](engine::Vec2Int c, engine::Vec2Int d) {
+        const uint8_t f = flags[index(c)];
+        return !(f & kBlocked) && !((f & kRowFire) && d.y == 0) && !((f & kColumnFire) && d.x == 0);
+    };
+    if (!inside(start) || !enterable(start, startDirection)) return result;
     auto inGap = [&](int x) { return x >= def.frontHoleStart && x <= def.frontHoleEnd; };
 
     // State key: collected pieces, cell index (under 2^18 for the largest room), direction.
@@ -139,9 +143,7 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
                 continue;  // too few pieces: the door kills
             }
             if (!inside(n)) continue;
-            const uint8_t f = flags[index(n)];
-            if ((f & kBlocked) || ((f & kRowFire) && d.y == 0) || ((f & kColumnFire) && d.x == 0))
-                continue;
+            if (!enterable(n, d)) continue;
             uint64_t mask = s.mask;
             if (pieceBit[index(n)] >= 0) mask |= 1ull << pieceBit[index(n)];
             const uint64_t nk = key(index(n), nd, mask);
