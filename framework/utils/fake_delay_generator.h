@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/fields.h"
+#include "engine/tween/curve.h"
 #include "framework/utils/weighted_random.h"
 
 namespace corvant::plinth::utils {
@@ -16,10 +17,13 @@ class FakeDelayGenerator {
         float chance = 0;
         float minDelay = 0.5f;
         float maxDelay = 3;
+        // A designer's shaping curve, kept with the tier; the delay is drawn uniformly.
+        engine::Curve distribution;
         void Describe(engine::Fields& f) {
             f("chance", chance);
             f("minDelay", minDelay);
             f("maxDelay", maxDelay);
+            f("distribution", distribution);
         }
     };
 

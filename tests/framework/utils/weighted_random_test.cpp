@@ -52,7 +52,7 @@ TEST(FakeDelayGeneratorTest, DrawsATierThenADelayWithinIt) {
     engine::CapturingSink log;
     FakeDelayGenerator gen;
     engine::ReadJson(gen, R"({"tiers": [{"chance": 0, "minDelay": 9, "maxDelay": 9},
-                                        {"chance": 1, "minDelay": 1, "maxDelay": 2}]})",
+                                        {"chance": 1, "minDelay": 1, "maxDelay": 2, "distribution": [[0, 0], [1, 1]]}]})",
                      "delays.json");
     for (int i = 0; i < 20; ++i) {
         float d = gen.GetNextDelay();
