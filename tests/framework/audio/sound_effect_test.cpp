@@ -5,8 +5,10 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "framework/services/audio/sfx/sound_effect_player.h"
 #include "framework/services/audio/sfx/utils/sound_effect_trigger.h"
+#include "framework/services/audio/utils/button_click_sfx.h"
 #include "tests/framework/audio/audio_fixture.h"
 
 using namespace audiotest;
@@ -185,4 +187,35 @@ TEST(SoundEffectTest, BrokenTablesFailToPrepareNamingWhatIsWrong) {
             EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(SoundEffectTest, ButtonClickSoundsPlayTheirIdOnEveryClick) {
+    AudioFixture f;
+    f.Start(
+        "[" +
+        Sound("button-click", "click",
+              R"({ "kind": "Simple", "clip": "asset:clips/A.json", "minInterval": 0 })", f) +
+        ", " +
+        Sound("ui-button-negative-click", "neg",
+              R"({ "kind": "Simple", "clip": "asset:clips/B.json" })", f) +
+        ", " +
+        Sound("ingame-victory", "win", R"({ "kind": "Simple", "clip": "asset:clips/C.json" })", f) +
+        "]");
+    auto* plain = f.engine.CreateObject("Plain");
+    auto* plainButton = plain->AddComponent<engine::Button>();
+    plain->AddComponent<corvant::plinth::services::audio::utils::ButtonClickSfx>();
+    auto* ok = f.engine.CreateObject("OK");
+    auto* okButton = ok->AddComponent<engine::Button>();
+    auto* okSfx = ok->AddComponent<OKButtonClickSfx>();
+    f.Run(kDt);  // the components start and subscribe
+
+    plainButton->Press();
+    EXPECT_EQ(PlayingClips(*f.audio), std::vector<std::string>{"A"});
+    f.Run(0.5f);
+    okButton->Press();
+    EXPECT_EQ(PlayingClips(*f.audio), std::vector<std::string>{"B"});
+    f.Run(0.5f);
+    okSfx->setSoundId("ingame-victory");
+    okButton->Press();
+    EXPECT_EQ(PlayingClips(*f.audio), std::vector<std::string>{"C"});
 }
