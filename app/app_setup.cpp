@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/cli.h"
 #include "app/demo/demo_components.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
+#include "engine/platform.h"
 #include "game/register_components.h"
+#if TESSEL_HAS_DESKTOP
+#include "platform/desktop/file_preferences_store.h"
+#endif
 
 namespace tessel_app {
 
@@ -26,6 +31,16 @@ void RegisterAllComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     corvant::tessel::RegisterGameComponents(registry);
     RegisterDemoComponents();
+}
+
+std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir) {
+#if TESSEL_HAS_DESKTOP
+    if (dir.empty()) throw UsageError("--data-dir", "needs a folder");
+    return std::make_unique<engine::FilePreferencesStore>(dir);
+#else
+    (void)dir;
+    throw UsageError("--data-dir", "this build has no file preferences store");
+#endif
 }
 
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets) {

@@ -2,11 +2,13 @@
 // component types, apply the project settings.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class Engine;
 class AssetDatabase;
+class PreferencesStore;
 }  // namespace engine
 
 namespace tessel_app {
@@ -15,6 +17,8 @@ namespace tessel_app {
 std::string DefaultAssetsFolder();
 // Registers the engine's, framework's, grids', game's and demo components (once per process).
 void RegisterAllComponents();
+// The player's preferences store in `dir` (created with user-only permissions when missing).
+std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir);
 // Loads project.json into the engine (layers, build scenes).
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets);
 

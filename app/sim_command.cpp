@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "app/app_setup.h"
 #include "app/cli.h"
@@ -14,6 +16,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/script_player.h"
+#include "platform/headless/sim_script.h"
 
 namespace tessel_app {
 
@@ -59,7 +63,10 @@ class StateHash {
 }  // namespace
 
 int RunSim(const std::vector<std::string>& argv) {
-    Args args(argv, {"--scene", "--frames", "--dt", "--seed", "--assets", "--report"}, {"--help"});
+    Args args(argv,
+              {"--scene", "--script", "--frames", "--dt", "--seed", "--clock", "--data-dir",
+               "--assets", "--report"},
+              {"--help"});
     if (args.Has("--help")) {
         std::fputs(kSimHelp, stdout);
         return 0;
@@ -67,7 +74,20 @@ int RunSim(const std::vector<std::string>& argv) {
     if (!args.positional().empty())
         throw UsageError(args.positional().front(), "unexpected argument");
     const std::string scene = args.GetOr("--scene", "scenes/demo.scene.json");
-    const int64_t frames = args.GetInt("--frames", 600, 1, 100'000'000);
+    std::optional<engine::SimScript> script;
+    if (auto path = args.Get("--script")) {
+        std::ifstream in(*path, std::ios::binary);
+        if (!in) throw UsageError("--script", "cannot read '" + *path + "'");
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = engine::SimScript::Parse(text.str(), *path);
+    }
+    const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
+    const int64_t frames = args.GetInt("--frames", defaultFrames, 1, 100'000'000);
+    engine::DateTime start(2026, 1, 1, 12, 0, 0);
+    if (auto clock = args.Get("--clock"); clock && !engine::DateTime::ParseIso(*clock, start))
+        throw UsageError("--clock",
+                         "expected a local time YYYY-MM-DDTHH:MM:SS, got '" + *clock + "'");
     const double dt = args.GetDouble("--dt", 1.0 / 60.0, 0.0, 1.0);
     const uint64_t seed = args.GetSeed("--seed", 1);
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
@@ -85,21 +105,39 @@ int RunSim(const std::vector<std::string>& argv) {
         ~RemoveSink() { engine::Log::RemoveSink(s); }
     } removeSink{&console};
 
-    engine::HeadlessPlatform platform;
+    auto clock = std::make_unique<engine::FakeClock>(start);
+    engine::FakeClock* clockPtr = clock.get();
+    std::unique_ptr<engine::PreferencesStore> store;
+    std::string dataDir;
+    if (auto dir = args.Get("--data-dir")) {
+        dataDir = *dir;
+        store = OpenPreferences(dataDir);
+    }
+    engine::HeadlessPlatform platform(std::move(store), std::move(clock), dataDir);
     engine::Engine eng;
     eng.random().Seed(seed);
     eng.SetPlatform(&platform);
     eng.SetAssets(&assets);
     ApplyProjectSettings(eng, assets);
     eng.SetBuildScenes({scene});
+    engine::ScriptPlayer* player = nullptr;
+    if (script) {
+        player = &eng.GetSystem<engine::ScriptPlayer>();
+        player->Play(eng, std::move(*script), clockPtr);
+    }
     eng.LoadSceneNow(0);
-    engine::HeadlessPlatform::Run(eng, static_cast<int>(frames), static_cast<float>(dt));
+    int64_t ran = 0;
+    while (ran < frames && !(player && player->quitRequested())) {
+        eng.Frame(static_cast<float>(dt));
+        ++ran;
+    }
 
     StateHash hash;
     for (std::size_t i = 0; i < eng.RootCount(); ++i) hash.Add(*eng.GetRoot(i));
     nlohmann::ordered_json report;
     report["scene"] = scene;
-    report["frames"] = frames;
+    report["frames"] = ran;
+    report["quit"] = player && player->quitRequested();
     report["seed"] = seed;
     report["dt"] = dt;
     report["gameTime"] = eng.time().time;
@@ -108,6 +146,8 @@ int RunSim(const std::vector<std::string>& argv) {
     report["log"] = {{"info", capture.Count(engine::LogLevel::Info)},
                      {"warning", capture.Count(engine::LogLevel::Warning)},
                      {"error", capture.Count(engine::LogLevel::Error)}};
+    if (player) report["scriptProblems"] = player->problems();
+    report["clock"] = clockPtr->Now().ToIso();
     auto& lines = report["lines"] = nlohmann::ordered_json::array();
     for (const auto& l : capture.lines())
         lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});

@@ -46,10 +46,38 @@ AssetDatabase& Engine::assets() {
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s) {
     EngineSystem* raw = s.get();
     systems_.push_back({type, std::move(s)});
+    // A system made while the systems are being run joins them once that phase is over.
+    if (systemPhaseDepth_ > 0) {
+        pendingSystems_.push_back(raw);
+        return;
+    }
     systemOrder_.push_back(raw);
+    SortSystems();
+}
+
+void Engine::SortSystems() {
     std::stable_sort(
         systemOrder_.begin(), systemOrder_.end(),
         [](EngineSystem* a, EngineSystem* b) { return a->Priority() < b->Priority(); });
+}
+
+template <class F>
+void Engine::RunSystems(const char* phase, F&& fn) {
+    ++systemPhaseDepth_;
+    struct Done {
+        Engine& e;
+        ~Done() {
+            if (--e.systemPhaseDepth_ > 0 || e.pendingSystems_.empty()) return;
+            e.systemOrder_.insert(e.systemOrder_.end(), e.pendingSystems_.begin(),
+                                  e.pendingSystems_.end());
+            e.pendingSystems_.clear();
+            e.SortSystems();
+        }
+    } done{*this};
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) {
+        EngineSystem* s = systemOrder_[i];
+        Guard(phase, nullptr, [&] { fn(*s); });
+    }
 }
 
 // ---- frame -------------------------------------------------------------------------------------
@@ -70,7 +98,7 @@ void Engine::Frame(float dt) {
     time_.deltaTime = paused_ ? 0.f : dt * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (EngineSystem* s : systemOrder_) Guard("BeginFrame", nullptr, [&] { s->BeginFrame(); });
+    RunSystems("BeginFrame", [](EngineSystem& s) { s.BeginFrame(); });
     if (!paused_) {
         RunStarts();
         fixedAccumulator_ += time_.deltaTime;
@@ -80,24 +108,22 @@ void Engine::Frame(float dt) {
             time_.fixedTime += step;
             time_.inFixedStep = true;
             RunList(1, &Component::FixedUpdate, "FixedUpdate");
-            for (EngineSystem* s : systemOrder_)
-                Guard("AfterFixedUpdate", nullptr, [&] { s->AfterFixedUpdate(); });
+            RunSystems("AfterFixedUpdate", [](EngineSystem& s) { s.AfterFixedUpdate(); });
             time_.inFixedStep = false;
         }
         RunList(0, &Component::Update, "Update");
         routines_.Step();
-        for (EngineSystem* s : systemOrder_)
-            Guard("AfterRoutines", nullptr, [&] { s->AfterRoutines(); });
+        RunSystems("AfterRoutines", [](EngineSystem& s) { s.AfterRoutines(); });
         RunList(2, &Component::LateUpdate, "LateUpdate");
     }
-    for (EngineSystem* s : systemOrder_) Guard("Render", nullptr, [&] { s->Render(); });
+    RunSystems("Render", [](EngineSystem& s) { s.Render(); });
     FlushDestroys();
     if (pendingScene_ >= 0) {
         int index = pendingScene_;
         pendingScene_ = -1;
         DoLoadScene(index);
     }
-    for (EngineSystem* s : systemOrder_) Guard("EndOfFrame", nullptr, [&] { s->EndOfFrame(); });
+    RunSystems("EndOfFrame", [](EngineSystem& s) { s.EndOfFrame(); });
 }
 
 void Engine::RunStarts() {
@@ -389,7 +415,7 @@ void Engine::SetApplicationPaused(bool paused) {
     for (auto& r : roots_)
         for (Component* c : r->GetComponentsInChildren<Component>(true))
             if (c->awoken_) Guard("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
-    for (EngineSystem* s : systemOrder_) s->OnApplicationPause(paused);
+    RunSystems("OnApplicationPause", [paused](EngineSystem& s) { s.OnApplicationPause(paused); });
 }
 
 void Engine::Shutdown() {

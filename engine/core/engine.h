@@ -134,6 +134,9 @@ class Engine {
         std::unique_ptr<EngineSystem> system;
     };
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> s);
+    void SortSystems();
+    template <class F>
+    void RunSystems(const char* phase, F&& fn);
 
     // Lifecycle plumbing used by SceneObject and Component.
     void OnAttached(Component& c);
@@ -174,6 +177,8 @@ class Engine {
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<SystemEntry> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> pendingSystems_;
+    int systemPhaseDepth_ = 0;
 
     std::vector<std::string> buildScenes_;
     int activeScene_ = -1;

@@ -186,3 +186,29 @@ TEST_F(LifecycleTest, ShutdownDestroysEverythingWithHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A system that brings up another one from inside its own phase, as lazily created systems do.
+struct LateSystem : engine::EngineSystem {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+struct EagerSystem : engine::EngineSystem {
+    engine::Engine* engine = nullptr;
+    void BeginFrame() override {
+        if (engine) engine->GetSystem<LateSystem>();
+    }
+};
+
+TEST(EngineSystemsTest, ASystemCreatedDuringAPhaseJoinsAfterIt) {
+    engine::Engine engine;
+    engine.GetSystem<EagerSystem>().engine = &engine;
+    engine.Frame(0.016f);
+    ASSERT_NE(engine.FindSystem<LateSystem>(), nullptr);
+    EXPECT_EQ(engine.FindSystem<LateSystem>()->frames, 0);
+    engine.Frame(0.016f);
+    EXPECT_EQ(engine.FindSystem<LateSystem>()->frames, 1);
+}
+
+}  // namespace

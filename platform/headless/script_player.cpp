@@ -1,0 +1,114 @@
+#include "platform/headless/script_player.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
+
+namespace engine {
+
+void ScriptPlayer::Play(Engine& engine, SimScript script, FakeClock* clock) {
+    engine_ = &engine;
+    clock_ = clock;
+    script_ = std::move(script);
+    next_ = 0;
+    scheduled_.clear();
+    problems_.clear();
+    quit_ = false;
+    engine.GetSystem<InputSystem>().SetTouchSupported(!script_.keyboard());
+}
+
+void ScriptPlayer::Schedule(int64_t frame, int kind, int finger, int phase, Vec2 position,
+                            int key) {
+    scheduled_.push_back({frame, kind, finger, phase, position, key});
+}
+
+void ScriptPlayer::Start(const SimScriptEvent& e) {
+    InputSystem& input = engine_->GetSystem<InputSystem>();
+    const int64_t now = e.frame;
+    if (!e.swipe.empty()) {
+        Vec2Int screen = engine_->GetSystem<RenderSystem>().screenSize();
+        Vec2 from = e.from.x >= 0 ? e.from : Vec2{screen.x * 0.5f, screen.y * 0.4f};
+        Vec2 dir = e.swipe == "left"    ? Vec2::Left()
+                   : e.swipe == "right" ? Vec2::Right()
+                   : e.swipe == "up"    ? Vec2::Up()
+                                        : Vec2::Down();
+        int finger = nextSyntheticFinger_++;
+        input.FeedTouch(finger, TouchPhase::Began, from);
+        for (int i = 1; i <= kSwipeSteps; ++i)
+            Schedule(now + i, 0, finger, static_cast<int>(TouchPhase::Moved),
+                     from + dir * (kSwipeStepPixels * i));
+        Schedule(now + kSwipeSteps + 1, 0, finger, static_cast<int>(TouchPhase::Ended),
+                 from + dir * (kSwipeStepPixels * kSwipeSteps));
+    } else if (!e.key.empty()) {
+        KeyCode key = KeyCodeFromName(e.key);
+        input.FeedKey(key, true);
+        Schedule(now + e.hold, 1, 0, 0, {}, static_cast<int>(key));
+    } else if (!e.touch.empty()) {
+        TouchPhase phase = e.touch == "began"   ? TouchPhase::Began
+                           : e.touch == "moved" ? TouchPhase::Moved
+                           : e.touch == "ended" ? TouchPhase::Ended
+                                                : TouchPhase::Canceled;
+        input.FeedTouch(e.finger, phase, e.position);
+    } else if (!e.mouse.empty()) {
+        input.FeedMousePosition(e.position);
+        if (e.mouse != "move") input.FeedMouseButton(e.button, e.mouse == "down");
+    } else if (!e.click.empty()) {
+        SceneObject* target = nullptr;
+        for (std::size_t i = 0; i < engine_->RootCount() && !target; ++i) {
+            SceneObject* root = engine_->GetRoot(i);
+            target = root->name() == e.click ? root : nullptr;
+            if (!target)
+                for (Component* c : root->GetComponentsInChildren<Component>())
+                    if (c->sceneObject().name() == e.click) {
+                        target = &c->sceneObject();
+                        break;
+                    }
+        }
+        Vec2 centre;
+        if (!target || !EventSystem::ScreenCenter(*target, centre)) {
+            std::string problem = "frame " + std::to_string(e.frame) + ": no UI object named \"" +
+                                  e.click + "\" to click";
+            Log::Warning(problem);
+            problems_.push_back(problem);
+            return;
+        }
+        int finger = nextSyntheticFinger_++;
+        input.FeedTouch(finger, TouchPhase::Began, centre);
+        Schedule(now + 1, 0, finger, static_cast<int>(TouchPhase::Ended), centre);
+    } else if (!e.clock.empty()) {
+        DateTime t;
+        DateTime::ParseIso(e.clock, t);
+        if (clock_) clock_->Set(t);
+    } else if (e.clockAdvance != 0) {
+        if (clock_) clock_->Advance(TimeSpan::FromSeconds(e.clockAdvance));
+    } else if (e.quit) {
+        quit_ = true;
+    }
+}
+
+void ScriptPlayer::BeginFrame() {
+    if (!engine_) return;
+    const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
+    InputSystem& input = engine_->GetSystem<InputSystem>();
+    // Continue strokes and releases started earlier, in the order they were scheduled.
+    for (std::size_t i = 0; i < scheduled_.size();) {
+        const Scheduled& s = scheduled_[i];
+        if (s.frame != frame) {
+            ++i;
+            continue;
+        }
+        if (s.kind == 0)
+            input.FeedTouch(s.finger, static_cast<TouchPhase>(s.phase), s.position);
+        else
+            input.FeedKey(static_cast<KeyCode>(s.key), false);
+        scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frame)
+        Start(script_.events[next_++]);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "platform/headless/sim_script.h"
+
+#include <algorithm>
+
+#include "engine/assets/json_io.h"
+#include "engine/core/errors.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+void SimScriptEvent::Describe(Fields& f) {
+    f.Required("frame", frame);
+    f("swipe", swipe);
+    f("from", from);
+    f("key", key);
+    f("hold", hold);
+    f("touch", touch);
+    f("mouse", mouse);
+    f("position", position);
+    f("finger", finger);
+    f("button", button);
+    f("click", click);
+    f("clock", clock);
+    f("clockAdvance", clockAdvance);
+    f("quit", quit);
+}
+
+void SimScript::Describe(Fields& f) {
+    f("input", input);
+    f.Required("events", events);
+}
+
+namespace {
+bool OneOf(const std::string& v, std::initializer_list<const char*> options) {
+    return std::any_of(options.begin(), options.end(), [&](const char* o) { return v == o; });
+}
+}  // namespace
+
+SimScript SimScript::Parse(const std::string& text, const std::string& source) {
+    SimScript script;
+    ReadJson(script, text, source);
+    if (!OneOf(script.input, {"touch", "keyboard"}))
+        throw AssetError(source, "/input", "expected \"touch\" or \"keyboard\"");
+    for (std::size_t i = 0; i < script.events.size(); ++i) {
+        const SimScriptEvent& e = script.events[i];
+        const std::string at = "/events/" + std::to_string(i);
+        int actions = !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
+                      !e.click.empty() + !e.clock.empty() + (e.clockAdvance != 0) + e.quit;
+        if (actions != 1)
+            throw AssetError(source, at,
+                             "expected exactly one of swipe, key, touch, mouse, click, clock, "
+                             "clockAdvance, quit");
+        if (e.frame < 1) throw AssetError(source, at + "/frame", "frames count from 1");
+        if (!e.swipe.empty() && !OneOf(e.swipe, {"left", "right", "up", "down"}))
+            throw AssetError(source, at + "/swipe", "expected left, right, up or down");
+        if (!e.key.empty() && KeyCodeFromName(e.key) == KeyCode::None)
+            throw AssetError(source, at + "/key", "no key named \"" + e.key + "\"");
+        if (e.hold < 1)
+            throw AssetError(source, at + "/hold", "a key is held for at least one frame");
+        if (!e.touch.empty() && !OneOf(e.touch, {"began", "moved", "ended", "canceled"}))
+            throw AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
+        if (!e.mouse.empty() && !OneOf(e.mouse, {"down", "up", "move"}))
+            throw AssetError(source, at + "/mouse", "expected down, up or move");
+        if (e.button < 0 || e.button > 2)
+            throw AssetError(source, at + "/button", "mouse buttons are 0, 1 and 2");
+        DateTime unused;
+        if (!e.clock.empty() && !DateTime::ParseIso(e.clock, unused))
+            throw AssetError(source, at + "/clock",
+                             "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
+    }
+    std::stable_sort(
+        script.events.begin(), script.events.end(),
+        [](const SimScriptEvent& a, const SimScriptEvent& b) { return a.frame < b.frame; });
+    return script;
+}
+
+int64_t SimScript::lastFrame() const {
+    return events.empty() ? 0 : events.back().frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Scripts for headless runs: input events by frame, played through the real input path.
+//
+//   { "input": "touch",                        // or "keyboard": whether this is a touch device
+//     "events": [
+//       { "frame": 10, "swipe": "up" },          // a quick finger stroke (left/right/up/down)
+//       { "frame": 40, "key": "LeftArrow", "hold": 3 },
+//       { "frame": 50, "touch": "began", "position": [540, 900], "finger": 1 },
+//       { "frame": 51, "mouse": "down", "position": [540, 900], "button": 0 },
+//       { "frame": 60, "click": "StartButton" }, // press and release on a UI object by name
+//       { "frame": 70, "clock": "2026-12-24T00:00:05" }, { "frame": 80, "clockAdvance": 3600 },
+//       { "frame": 900, "quit": true } ] }
+//
+// Frames count from 1 (the first frame run). Positions are screen pixels, origin lower left.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/fields.h"
+#include "engine/core/clock.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+class AssetDatabase;
+
+struct SimScriptEvent {
+    int64_t frame = 0;
+    std::string swipe;  // left, right, up, down
+    Vec2 from{-1, -1};  // where a swipe starts; the screen's centre when not given
+    std::string key;    // a key name ("LeftArrow", "W", "P")
+    int32_t hold = 1;   // frames a key stays down
+    std::string touch;  // began, moved, ended, canceled
+    std::string mouse;  // down, up, move
+    Vec2 position;
+    int32_t finger = 0;
+    int32_t button = 0;
+    std::string click;  // name of a UI object
+    std::string clock;  // a local time to jump to, "YYYY-MM-DDTHH:MM:SS"
+    double clockAdvance = 0;
+    bool quit = false;
+
+    void Describe(Fields& f);
+};
+
+struct SimScript {
+    std::string input = "touch";
+    std::vector<SimScriptEvent> events;
+    void Describe(Fields& f);
+
+    // Parses and checks a script: each event has one action and a frame of at least 1; names of
+    // keys, directions and phases are known. Mistakes are AssetErrors naming `source` and the
+    // event's JSON pointer.
+    static SimScript Parse(const std::string& text, const std::string& source);
+    bool keyboard() const { return input == "keyboard"; }
+    int64_t lastFrame() const;
+};
+
+}  // namespace engine
