@@ -18,44 +18,38 @@
 
 namespace corvant::plinth {
 
-void RegisterFrameworkComponents(engine::ComponentRegistry &registry) {
-  engine::RegisterEngineComponents(registry);
-  registry.Register<services::ServiceManager>("ServiceManager");
-  services::audio::RegisterAudioComponents(registry);
-  registry.Register<services::persistence::PreferencesPersistenceService>(
-      "PreferencesPersistenceService");
-  registry.Register<services::flags::FlagService>("FlagService");
-  registry.Register<services::events::EventService>("EventService");
-  registry.Register<services::events::FireEvent>("FireEvent");
-  engine::ComponentMethods::Global().Register<services::events::FireEvent>(
-      "Fire", &services::events::FireEvent::Fire);
-  registry.Register<utils::handhelds::HapticFeedbackTrigger>(
-      "HapticFeedbackTrigger");
-  engine::ComponentMethods::Global()
-      .Register<utils::handhelds::HapticFeedbackTrigger>(
-          "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
-  registry.Register<utils::scripts::LockTransformPosition>(
-      "LockTransformPosition");
-  registry.Register<utils::scripts::LockTransformLocalPosition>(
-      "LockTransformLocalPosition");
-  registry.Register<utils::scripts::SelfDestruct>("SelfDestruct");
-  registry.Register<utils::scripts::SimpleTrigger>("SimpleTrigger");
-  registry.Register<utils::scripts::ParticleTriggers>("ParticleTriggers");
-  engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
-      "StopEmmiting", &utils::scripts::ParticleTriggers::StopEmmiting);
-  engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
-      "ResetParticles", &utils::scripts::ParticleTriggers::ResetParticles);
-  engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
-      "AutoFindSystems", &utils::scripts::ParticleTriggers::AutoFindSystems);
-  registry.Register<utils::scripts::AnimatorBoolTrigger>("AnimatorBoolTrigger");
-  engine::ComponentMethods::Global()
-      .Register<utils::scripts::AnimatorBoolTrigger>(
-          "SetTrue", &utils::scripts::AnimatorBoolTrigger::SetTrue);
-  engine::ComponentMethods::Global()
-      .Register<utils::scripts::AnimatorBoolTrigger>(
-          "SetFalse", &utils::scripts::AnimatorBoolTrigger::SetFalse);
-  engine::ComponentMethods::Global().Register<utils::scripts::SimpleTrigger>(
-      "Fire", &utils::scripts::SimpleTrigger::Fire);
+void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    registry.Register<services::ServiceManager>("ServiceManager");
+    services::audio::RegisterAudioComponents(registry);
+    registry.Register<services::persistence::PreferencesPersistenceService>(
+        "PreferencesPersistenceService");
+    registry.Register<services::flags::FlagService>("FlagService");
+    registry.Register<services::events::EventService>("EventService");
+    registry.Register<services::events::FireEvent>("FireEvent");
+    engine::ComponentMethods::Global().Register<services::events::FireEvent>(
+        "Fire", &services::events::FireEvent::Fire);
+    registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");
+    engine::ComponentMethods::Global().Register<utils::handhelds::HapticFeedbackTrigger>(
+        "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
+    registry.Register<utils::scripts::LockTransformPosition>("LockTransformPosition");
+    registry.Register<utils::scripts::LockTransformLocalPosition>("LockTransformLocalPosition");
+    registry.Register<utils::scripts::SelfDestruct>("SelfDestruct");
+    registry.Register<utils::scripts::SimpleTrigger>("SimpleTrigger");
+    registry.Register<utils::scripts::ParticleTriggers>("ParticleTriggers");
+    engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
+        "StopEmmiting", &utils::scripts::ParticleTriggers::StopEmmiting);
+    engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
+        "ResetParticles", &utils::scripts::ParticleTriggers::ResetParticles);
+    engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
+        "AutoFindSystems", &utils::scripts::ParticleTriggers::AutoFindSystems);
+    registry.Register<utils::scripts::AnimatorBoolTrigger>("AnimatorBoolTrigger");
+    engine::ComponentMethods::Global().Register<utils::scripts::AnimatorBoolTrigger>(
+        "SetTrue", &utils::scripts::AnimatorBoolTrigger::SetTrue);
+    engine::ComponentMethods::Global().Register<utils::scripts::AnimatorBoolTrigger>(
+        "SetFalse", &utils::scripts::AnimatorBoolTrigger::SetFalse);
+    engine::ComponentMethods::Global().Register<utils::scripts::SimpleTrigger>(
+        "Fire", &utils::scripts::SimpleTrigger::Fire);
 }
 
-} // namespace corvant::plinth
+}  // namespace corvant::plinth
