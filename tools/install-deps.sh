@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libopenal-dev libgles-dev fonts-dejavu-core
   libgl1-mesa-dri xvfb xauth

@@ -31,8 +31,17 @@ enum Flag : uint32_t {
     kStartSet = 1u << 8,  // From gave the start value; it is not read when the tween starts
     kEntered = 1u << 9,   // the current loop of a sequence has been entered
     kSequence = 1u << 10,
-    kHookBase = 1u << 11,  // one bit per hook, in tween_detail::Hook order
+    kFresh = 1u << 11,     // made in the frame recorded in its createdFrame
+    kDelayed = 1u << 12,   // waiting out its delay
+    kLinked = 1u << 13,    // has a link to check besides its target
+    kHookBase = 1u << 14,  // one bit per hook, in tween_detail::Hook order
 };
+constexpr uint32_t kHookBits = 0x1Fu * kHookBase;
+
+// Tweens with exactly these flags (among those of the mask) take the update loop's short path.
+constexpr uint32_t kFastMask = kPlaying | kStarted | kComplete | kKilled | kNested | kSequence |
+                               kSnapping | kFresh | kDelayed | kLinked | kHookBits;
+constexpr uint32_t kFastWant = kPlaying | kStarted;
 
 uint32_t HookBit(tween_detail::Hook h) {
     return kHookBase << static_cast<uint32_t>(h);
@@ -154,24 +163,26 @@ uint32_t TweenSystem::Allocate(bool sequence) {
     } else {
         if ((slotCount_ & (kChunk - 1)) == 0) {
             slots_.push_back(std::make_unique<Slot[]>(kChunk));
+            setters_.push_back(std::make_unique<SetterCell[]>(kChunk));
             extras_.push_back(std::make_unique<Extra[]>(kChunk));
         }
         i = slotCount_++;
     }
     Slot& s = S(i);
+    Extra& x = X(i);
     s.serial = NextSerial();
-    ++s.epoch;
-    s.flags = kPlaying | kAutoKill;
-    s.createdFrame = static_cast<uint32_t>(engine_.time().frameCount);
-    s.duration = s.cyclePos = s.delay = s.delayLeft = s.param = 0.f;
-    s.loops = 1;
+    ++x.epoch;
+    s.flags = kPlaying | kAutoKill | kFresh;
+    x.createdFrame = static_cast<uint32_t>(engine_.time().frameCount);
+    s.duration = s.cyclePos = 0.f;
+    x.delay = x.delayLeft = x.param = x.lastInsert = 0.f;
+    x.loops = 1;
     s.loop = 0;
     s.type = TweenValueType::Float;
     s.ease = static_cast<uint8_t>(kDefaultEase);
     s.loopType = LoopType::Restart;
-    s.target = s.link = Handle{};
+    s.target = x.link = Handle{};
     s.start = s.end = TweenValue{};
-    X(i).lastInsert = 0.f;
     return i;
 }
 
@@ -187,7 +198,7 @@ void TweenSystem::Release(uint32_t i) {
     x.curve.clear();
     x.getter.Reset();
     for (TweenCallback& h : x.hooks) h.Reset();
-    s.setter.Reset();
+    Setter(i).Reset();
     s.serial = 0;
     s.flags = 0;
     (x.entries.capacity() > 0 ? freeSequences_ : freeValues_).push_back(i);
@@ -198,7 +209,7 @@ void TweenSystem::MarkKilled(uint32_t i, bool callOnKill) {
     if (s.flags & kKilled) return;
     s.flags |= kKilled;
     s.flags &= ~kPlaying;
-    ++s.epoch;
+    ++X(i).epoch;
     if (s.flags & kSequence) {
         for (Entry& e : X(i).entries)
             if (Live(e.tween)) MarkKilled(e.tween.index, false);
@@ -207,9 +218,10 @@ void TweenSystem::MarkKilled(uint32_t i, bool callOnKill) {
         Call(i, tween_detail::Hook::Kill);
 }
 
-bool TweenSystem::TargetGone(const Slot& s) const {
-    return (s.target && !HandleTable::Resolve(s.target)) ||
-           (s.link && !HandleTable::Resolve(s.link));
+bool TweenSystem::TargetGone(uint32_t i) const {
+    const Slot& s = S(i);
+    if (s.target && !HandleTable::Resolve(s.target)) return true;
+    return (s.flags & kLinked) && !HandleTable::Resolve(X(i).link);
 }
 
 void TweenSystem::Call(uint32_t i, tween_detail::Hook hook) {
@@ -236,8 +248,8 @@ TweenId TweenSystem::CreateValue(TweenValueType type, TweenGetter getter, TweenS
     s.type = type;
     s.duration = SanitizeSeconds(duration);
     s.end = end;
-    s.param = param;
-    s.setter = std::move(setter);
+    X(i).param = param;
+    Setter(i) = std::move(setter);
     X(i).getter = std::move(getter);
     TweenId id{i, s.serial};
     active_.push_back(id);
@@ -276,15 +288,48 @@ void TweenSystem::Advance(float dt) {
             list.resize(w);
         }
     } c{active_, n};
+    const bool failFast = engine_.failFast();
     for (; c.r < n; ++c.r) {
         const TweenId id = active_[c.r];
         Slot& s = S(id.index);
-        if (s.serial != id.serial || (s.flags & kNested)) continue;
-        if (s.flags & kKilled) {
-            Release(id.index);
-            continue;
+        if (s.serial != id.serial) continue;
+        try {
+            // The short path: a playing value tween in the middle of a loop, nothing else to do.
+            if ((s.flags & kFastMask) == kFastWant &&
+                (!s.target || HandleTable::Resolve(s.target))) {
+                const float pos = s.cyclePos + dt;
+                if (pos < s.duration - kEps) {
+                    s.cyclePos = pos;
+                    if (s.type == TweenValueType::Float) {
+                        float t = pos / s.duration;
+                        if (s.loopType == LoopType::Yoyo && (s.loop & 1)) t = 1.f - t;
+                        const float e = s.ease == static_cast<uint8_t>(Ease::OutQuad)
+                                            ? t * (2.f - t)
+                                            : Eased(id.index, t);
+                        TweenValue v;
+                        v.f[0] = s.start.f[0] * (1.f - e) + s.end.f[0] * e;
+                        Setter(id.index)(v);
+                    } else {
+                        ApplyValue(id.index);
+                    }
+                    active_[c.w++] = id;
+                    continue;
+                }
+            }
+            if (s.flags & kNested) continue;
+            if (s.flags & kKilled) {
+                Release(id.index);
+                continue;
+            }
+            if ((s.flags & kFresh) && X(id.index).createdFrame != frame) s.flags &= ~kFresh;
+            if ((s.flags & kPlaying) && !(s.flags & kFresh)) StepRoot(id.index, dt);
+        } catch (const std::exception& e) {
+            if (failFast) throw;
+            ReportFailure(id.index, e.what());
+        } catch (...) {
+            if (failFast) throw;
+            ReportFailure(id.index, "unknown error");
         }
-        if ((s.flags & kPlaying) && s.createdFrame != frame) StepRoot(id.index, dt);
         if (s.flags & kKilled) {
             Release(id.index);
             continue;
@@ -295,27 +340,19 @@ void TweenSystem::Advance(float dt) {
 
 void TweenSystem::StepRoot(uint32_t i, float dt) {
     Slot& s = S(i);
-    if (TargetGone(s)) {
+    if (TargetGone(i)) {
         MarkKilled(i, false);
         return;
     }
-    if (s.delayLeft > 0.f) {
-        s.delayLeft -= dt;
-        if (s.delayLeft > 0.f) return;
-        dt = -s.delayLeft;
-        s.delayLeft = 0.f;
+    if (s.flags & kDelayed) {
+        Extra& x = X(i);
+        x.delayLeft -= dt;
+        if (x.delayLeft > 0.f) return;
+        dt = -x.delayLeft;
+        x.delayLeft = 0.f;
+        s.flags &= ~kDelayed;
     }
-    if (engine_.failFast()) {
-        Forward(i, dt, true);
-    } else {
-        try {
-            Forward(i, dt, true);
-        } catch (const std::exception& e) {
-            ReportFailure(i, e.what());
-        } catch (...) {
-            ReportFailure(i, "unknown error");
-        }
-    }
+    Forward(i, dt, true);
     if (s.flags & kKilled) return;
     if (s.flags & kComplete) {
         if (s.flags & kAutoKill)
@@ -356,8 +393,9 @@ void TweenSystem::Startup(uint32_t i, bool fire) {
 // steps, and runs the update, loop and completion callbacks when `fire`.
 void TweenSystem::Forward(uint32_t i, float dt, bool fire) {
     Slot& s = S(i);
-    const uint32_t epoch = s.epoch;
-    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    const uint32_t& epochNow = X(i).epoch;
+    const uint32_t epoch = epochNow;
+    auto interrupted = [&] { return epochNow != epoch || (s.flags & kKilled); };
     if (!(s.flags & kStarted)) {
         Startup(i, fire);
         if (interrupted()) return;
@@ -376,7 +414,8 @@ void TweenSystem::Forward(uint32_t i, float dt, bool fire) {
         s.cyclePos = s.duration;
         ApplyCycle(i, from, fire);
         if (interrupted()) return;
-        if (s.loops >= 0 && s.loop + 1 >= s.loops) {
+        const int32_t loops = X(i).loops;
+        if (loops >= 0 && s.loop + 1 >= loops) {
             s.flags |= kComplete;
             if (fire) {
                 for (auto hook : {tween_detail::Hook::Update, tween_detail::Hook::StepComplete,
@@ -399,7 +438,7 @@ void TweenSystem::Forward(uint32_t i, float dt, bool fire) {
             if (interrupted()) return;
         }
         // An endless loop of no length plays once per step.
-        if (s.duration <= kEps && s.loops < 0) break;
+        if (s.duration <= kEps && loops < 0) break;
     }
     if (fire && (s.flags & HookBit(tween_detail::Hook::Update)))
         Call(i, tween_detail::Hook::Update);
@@ -408,8 +447,9 @@ void TweenSystem::Forward(uint32_t i, float dt, bool fire) {
 // Moves a tween `dt` seconds back (a sequence playing a nested tween backwards).
 void TweenSystem::Backward(uint32_t i, float dt, bool fire) {
     Slot& s = S(i);
-    const uint32_t epoch = s.epoch;
-    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    const uint32_t& epochNow = X(i).epoch;
+    const uint32_t epoch = epochNow;
+    auto interrupted = [&] { return epochNow != epoch || (s.flags & kKilled); };
     s.flags &= ~kComplete;
     float remaining = dt;
     for (;;) {
@@ -489,7 +529,7 @@ void TweenSystem::ApplyValue(uint32_t i) {
             break;
         }
         case TweenValueType::Punch: {
-            const float m = PunchAmount(s.param, s.end.f[3], s.duration, e);
+            const float m = PunchAmount(X(i).param, s.end.f[3], s.duration, e);
             for (int k = 0; k < 3; ++k) v.f[k] = s.start.f[k] + s.end.f[k] * m;
             break;
         }
@@ -501,7 +541,7 @@ void TweenSystem::ApplyValue(uint32_t i) {
             for (float& f : v.f) f = std::round(f);
         }
     }
-    s.setter(v);
+    Setter(i)(v);
 }
 
 // Plays the part of a sequence's loop between two positions: every step whose time span meets
@@ -509,8 +549,9 @@ void TweenSystem::ApplyValue(uint32_t i) {
 // (when `fire`). Backward stretches (yoyo loops, easing that overshoots) visit steps in reverse.
 void TweenSystem::Sweep(uint32_t i, float from, float to, bool fire) {
     Slot& s = S(i);
-    const uint32_t epoch = s.epoch;
-    auto interrupted = [&] { return s.epoch != epoch || (s.flags & kKilled); };
+    const uint32_t& epochNow = X(i).epoch;
+    const uint32_t epoch = epochNow;
+    auto interrupted = [&] { return epochNow != epoch || (s.flags & kKilled); };
     const bool entered = s.flags & kEntered;
     s.flags |= kEntered;
     const bool mirrored = s.loopType == LoopType::Yoyo && (s.loop & 1);
@@ -570,12 +611,12 @@ void TweenSystem::Sweep(uint32_t i, float from, float to, bool fire) {
 void TweenSystem::GotoChild(TweenId child, float position, bool fire) {
     Slot* c = Live(child);
     if (!c) return;
-    if (TargetGone(*c)) {
-        MarkKilled(child.index, false);
+    const uint32_t i = child.index;
+    if (TargetGone(i)) {
+        MarkKilled(i, false);
         return;
     }
-    const uint32_t i = child.index;
-    const float full = c->duration * static_cast<float>(c->loops);
+    const float full = c->duration * static_cast<float>(X(i).loops);
     if (position >= full - kEps) position = full;
     const float current = static_cast<float>(c->loop) * c->duration + c->cyclePos;
     const bool fresh = !(c->flags & kStarted);
@@ -597,7 +638,7 @@ void TweenSystem::RewindChildren(uint32_t i) {
     for (std::size_t k = entries.size(); k-- > 0;) {
         Slot* c = Live(entries[k].tween);
         if (!c || !(c->flags & kStarted)) continue;
-        if (TargetGone(*c)) {
+        if (TargetGone(entries[k].tween.index)) {
             MarkKilled(entries[k].tween.index, false);
             continue;
         }
@@ -628,25 +669,26 @@ std::size_t TweenSystem::ActiveCount() const {
 // A tween whose target is gone reads as killed at once, even before the next step drops it.
 bool TweenSystem::IsActive(TweenId id) const {
     const Slot* s = Live(id);
-    return s && !TargetGone(*s);
+    return s && !TargetGone(id.index);
 }
 
 bool TweenSystem::IsPlaying(TweenId id) const {
     const Slot* s = Live(id);
-    return s && !TargetGone(*s) && (s->flags & kPlaying) && !(s->flags & kComplete);
+    return s && !TargetGone(id.index) && (s->flags & kPlaying) && !(s->flags & kComplete);
 }
 
 bool TweenSystem::IsComplete(TweenId id) const {
     const Slot* s = Live(id);
-    return s && !TargetGone(*s) && (s->flags & kComplete);
+    return s && !TargetGone(id.index) && (s->flags & kComplete);
 }
 
 float TweenSystem::Duration(TweenId id, bool includeLoops) const {
     const Slot* s = Live(id);
     if (!s) return 0.f;
     if (!includeLoops) return s->duration;
-    if (s->loops < 0) return s->duration > 0.f ? kInf : 0.f;
-    return s->duration * static_cast<float>(s->loops);
+    const int32_t loops = X(id.index).loops;
+    if (loops < 0) return s->duration > 0.f ? kInf : 0.f;
+    return s->duration * static_cast<float>(loops);
 }
 
 float TweenSystem::Elapsed(TweenId id, bool includeLoops) const {
@@ -677,14 +719,18 @@ void TweenSystem::SetEase(TweenId id, const Vec2* keys, std::size_t count) {
 void TweenSystem::SetDelay(TweenId id, float seconds) {
     Slot* s = LiveRoot(id, "a delay");
     if (!s) return;
-    s->delay = SanitizeSeconds(seconds);
-    if (!(s->flags & kStarted)) s->delayLeft = s->delay;
+    Extra& x = X(id.index);
+    x.delay = SanitizeSeconds(seconds);
+    if (!(s->flags & kStarted)) {
+        x.delayLeft = x.delay;
+        s->flags = x.delay > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed);
+    }
 }
 
 void TweenSystem::SetLoops(TweenId id, int loops, LoopType type) {
     Slot* s = LiveRoot(id, "changing the loops");
     if (!s) return;
-    s->loops = loops < 0 ? -1 : std::max(1, loops);
+    X(id.index).loops = loops < 0 ? -1 : std::max(1, loops);
     s->loopType = type;
 }
 
@@ -697,7 +743,10 @@ void TweenSystem::SetTarget(TweenId id, const Object* target) {
 }
 
 void TweenSystem::SetLink(TweenId id, const Object* owner) {
-    if (Slot* s = Live(id)) s->link = owner ? owner->handle() : Handle{};
+    Slot* s = Live(id);
+    if (!s) return;
+    X(id.index).link = owner ? owner->handle() : Handle{};
+    s->flags = owner ? (s->flags | kLinked) : (s->flags & ~kLinked);
 }
 
 void TweenSystem::SetCallback(TweenId id, tween_detail::Hook hook, TweenCallback fn) {
@@ -724,7 +773,7 @@ void TweenSystem::From(TweenId id, bool relative) {
         throw InvalidOperationError("punches and added rotations cannot play From");
     if (s->flags & kStarted)
         throw InvalidOperationError("From must be set before the tween starts");
-    if (TargetGone(*s)) return;
+    if (TargetGone(id.index)) return;
     DepthScope scope(depth_);
     TweenValue current;
     X(id.index).getter(current);
@@ -753,7 +802,7 @@ void TweenSystem::FromValue(TweenId id, TweenValueType type, const TweenValue& v
                type == TweenValueType::RotateBy) {
         throw InvalidOperationError("the From value is not of the tween's own type");
     }
-    if (TargetGone(*s)) return;
+    if (TargetGone(id.index)) return;
     DepthScope scope(depth_);
     if (s->flags & kRelative) {
         TweenValue current;
@@ -780,11 +829,13 @@ void TweenSystem::Complete(TweenId id) {
     if (!s || (s->flags & kComplete)) return;
     const uint32_t i = id.index;
     DepthScope scope(depth_);
-    ++s->epoch;  // a step of this tween in progress stops here
-    s->delayLeft = 0.f;
-    if (s->loops < 0) s->loops = s->loop + 1;  // an endless tween completes its current loop
+    Extra& x = X(i);
+    ++x.epoch;  // a step of this tween in progress stops here
+    x.delayLeft = 0.f;
+    s->flags &= ~kDelayed;
+    if (x.loops < 0) x.loops = s->loop + 1;  // an endless tween completes its current loop
     const float remaining =
-        static_cast<float>(s->loops - s->loop) * s->duration - s->cyclePos + 2.f * kEps;
+        static_cast<float>(x.loops - s->loop) * s->duration - s->cyclePos + 2.f * kEps;
     Forward(i, std::max(0.f, remaining), true);
     s = Live(id);
     if (s && (s->flags & kComplete)) {
@@ -808,20 +859,22 @@ void TweenSystem::Restart(TweenId id, bool includeDelay) {
     Slot* s = LiveRoot(id, "Restart");
     if (!s) return;
     DepthScope scope(depth_);
-    ++s->epoch;
+    Extra& x = X(id.index);
+    ++x.epoch;
     RewindSlot(id.index);
-    s->delayLeft = includeDelay ? s->delay : 0.f;
-    s->flags |= kPlaying;
+    x.delayLeft = includeDelay ? x.delay : 0.f;
+    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) | kPlaying;
 }
 
 void TweenSystem::Rewind(TweenId id) {
     Slot* s = LiveRoot(id, "Rewind");
     if (!s) return;
     DepthScope scope(depth_);
-    ++s->epoch;
+    Extra& x = X(id.index);
+    ++x.epoch;
     RewindSlot(id.index);
-    s->delayLeft = s->delay;
-    s->flags &= ~kPlaying;
+    x.delayLeft = x.delay;
+    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) & ~kPlaying;
 }
 
 int TweenSystem::Kill(const Object* target, bool complete) {
@@ -830,7 +883,7 @@ int TweenSystem::Kill(const Object* target, bool complete) {
     int killed = 0;
     for (uint32_t i = 0; i < slotCount_; ++i) {
         const Slot& s = S(i);
-        if (s.serial == 0 || (s.flags & (kKilled | kNested)) || !(s.target == h || s.link == h))
+        if (s.serial == 0 || (s.flags & (kKilled | kNested)) || !(s.target == h || X(i).link == h))
             continue;
         Kill(TweenId{i, s.serial}, complete);
         ++killed;
@@ -857,17 +910,18 @@ void TweenSystem::Insert(TweenId sequence, int where, float at, TweenId tween) {
     if (t->flags & kNested) throw InvalidOperationError("the tween is already inside a sequence");
     if (t->flags & kStarted)
         throw InvalidOperationError("a tween that has started cannot be added to a sequence");
-    if (t->loops < 0) {
+    Extra& tx = X(tween.index);
+    if (tx.loops < 0) {
         Log::Warning("an endless tween inside a sequence plays its loop once");
-        t->loops = 1;
+        tx.loops = 1;
     }
     Extra& x = X(sequence.index);
     float start = where == 0 ? q->duration : where == 1 ? x.lastInsert : SanitizeSeconds(at);
     x.lastInsert = start;
-    start += t->delay;  // a nested tween's delay becomes part of its place in the sequence
-    t->delay = t->delayLeft = 0.f;
-    t->flags = (t->flags | kNested) & ~(kAutoKill | kPlaying);
-    const float end = start + t->duration * static_cast<float>(t->loops);
+    start += tx.delay;  // a nested tween's delay becomes part of its place in the sequence
+    tx.delay = tx.delayLeft = 0.f;
+    t->flags = (t->flags | kNested) & ~(kAutoKill | kPlaying | kDelayed);
+    const float end = start + t->duration * static_cast<float>(tx.loops);
     auto pos = std::upper_bound(x.entries.begin(), x.entries.end(), start,
                                 [](float v, const Entry& e) { return v < e.start; });
     Entry e;

@@ -23,7 +23,7 @@ namespace engine {
 class Engine;
 
 using TweenGetter = Function<void(TweenValue&), 64>;
-using TweenSetter = Function<void(const TweenValue&), 64>;
+using TweenSetter = Function<void(const TweenValue&)>;
 
 class TweenSystem final : public EngineSystem {
   public:
@@ -84,27 +84,23 @@ class TweenSystem final : public EngineSystem {
     void InsertCallback(TweenId sequence, bool append, float at, TweenCallback fn);
 
   private:
-    // What the update loop reads for every tween, kept apart from the callbacks and sequence
-    // layouts so that advancing many tweens walks little memory.
-    struct Slot {
+    // What the update loop reads for every tween, one cache line each; the setter sits in a line
+    // of its own and everything else (callbacks, sequence layouts, rarely read settings) apart,
+    // so that advancing many tweens walks little memory.
+    struct alignas(64) Slot {
         uint32_t serial = 0;  // 0 while the slot is free
-        uint32_t epoch =
-            0;  // bumped by kill, restart, rewind and complete: a step in progress stops
         uint32_t flags = 0;
-        uint32_t createdFrame = 0;
-        float duration = 0;  // one loop
         float cyclePos = 0;  // time into the current loop
-        float delay = 0;
-        float delayLeft = 0;
-        float param = 0;
-        int32_t loops = 1;  // -1 endless
-        int32_t loop = 0;   // index of the current loop
+        float duration = 0;  // one loop
+        int32_t loop = 0;    // index of the current loop
         TweenValueType type = TweenValueType::Float;
         uint8_t ease = 0;
         LoopType loopType = LoopType::Restart;
-        Handle target, link;
+        Handle target;
         TweenValue start, end;
-        TweenSetter setter;
+    };
+    struct alignas(64) SetterCell {
+        TweenSetter fn;
     };
     // One step of a sequence: a nested tween or a callback.
     struct Entry {
@@ -113,11 +109,19 @@ class TweenSystem final : public EngineSystem {
         TweenCallback callback;
     };
     struct Extra {
+        uint32_t epoch =
+            0;  // bumped by kill, restart, rewind and complete: a step in progress stops
+        uint32_t createdFrame = 0;
+        float delay = 0;
+        float delayLeft = 0;
+        float param = 0;
+        int32_t loops = 1;  // -1 endless
+        Handle link;
+        float lastInsert = 0;
         TweenGetter getter;
         TweenCallback hooks[5];
         std::vector<Vec2> curve;
         std::vector<Entry> entries;
-        float lastInsert = 0;
     };
     static constexpr uint32_t kChunkBits = 10;
     static constexpr uint32_t kChunk = 1u << kChunkBits;
@@ -133,6 +137,8 @@ class TweenSystem final : public EngineSystem {
     Slot& S(uint32_t i) { return slots_[i >> kChunkBits][i & (kChunk - 1)]; }
     const Slot& S(uint32_t i) const { return slots_[i >> kChunkBits][i & (kChunk - 1)]; }
     Extra& X(uint32_t i) { return extras_[i >> kChunkBits][i & (kChunk - 1)]; }
+    const Extra& X(uint32_t i) const { return extras_[i >> kChunkBits][i & (kChunk - 1)]; }
+    TweenSetter& Setter(uint32_t i) { return setters_[i >> kChunkBits][i & (kChunk - 1)].fn; }
     Slot* Live(TweenId id);
     const Slot* Live(TweenId id) const;
     Slot* LiveRoot(TweenId id, const char* what);
@@ -141,7 +147,7 @@ class TweenSystem final : public EngineSystem {
     uint32_t Allocate(bool sequence);
     void Release(uint32_t i);
     void MarkKilled(uint32_t i, bool callOnKill);
-    bool TargetGone(const Slot& s) const;
+    bool TargetGone(uint32_t i) const;
     void StepRoot(uint32_t i, float dt);
     void ReportFailure(uint32_t i, const char* message);
 
@@ -159,6 +165,7 @@ class TweenSystem final : public EngineSystem {
 
     Engine& engine_;
     std::vector<std::unique_ptr<Slot[]>> slots_;
+    std::vector<std::unique_ptr<SetterCell[]>> setters_;
     std::vector<std::unique_ptr<Extra[]>> extras_;
     uint32_t slotCount_ = 0;
     std::vector<uint32_t> freeValues_, freeSequences_;
