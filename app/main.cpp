@@ -7,6 +7,7 @@
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "app/play_command.h"
 #include "app/rooms_command.h"
 #include "app/sim_command.h"
 #include "engine/core/errors.h"
@@ -17,6 +18,7 @@ const char* const kHelp =
     "usage: tessel <command> [options]\n"
     "\n"
     "commands:\n"
+    "  play    the game in a window (--screenshot FILE renders frames to a PNG)\n"
     "  sim     run a scene headless and print a JSON report\n"
     "  rooms   room tools: import room pictures, draw them from text maps, check rooms\n"
     "\n"
@@ -40,6 +42,7 @@ int Dispatch(const std::vector<std::string>& args) {
         return 0;
     }
     tessel_app::RegisterAllComponents();
+    if (cmd == "play") return tessel_app::RunPlay(rest);
     if (cmd == "sim") return tessel_app::RunSim(rest);
     if (cmd == "rooms") return tessel_app::RunRooms(rest);
     throw tessel_app::UsageError(cmd, "unknown command (see tessel --help)");

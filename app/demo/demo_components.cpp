@@ -36,11 +36,22 @@ void DemoSpawner::SpawnOne() {
     if (spawned_ % 20 == 0) engine::Log::Info("DemoSpawner: {0} objects spawned", spawned_);
 }
 
+void DemoBoard::Awake() {
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const engine::TemplateRef& tile = (row + column) % 2 == 0 ? lightTile : darkTile;
+            engine::SceneObject* obj = engine::Instantiate(*tile, &sceneObject());
+            obj->SetLocalPosition({(static_cast<float>(column) - (columns - 1) * 0.5f) * cellSize,
+                                   0, (static_cast<float>(row) - (rows - 1) * 0.5f) * cellSize});
+        }
+}
+
 void RegisterDemoComponents() {
     auto& r = engine::ComponentRegistry::Global();
     r.Register<DemoSpinner>("DemoSpinner");
     r.Register<DemoLifetime>("DemoLifetime");
     r.Register<DemoSpawner>("DemoSpawner");
+    r.Register<DemoBoard>("DemoBoard");
 }
 
 }  // namespace tessel_app

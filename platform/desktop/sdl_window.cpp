@@ -118,6 +118,10 @@ bool SdlWindow::PumpEvents(WindowEventSink& sink) {
     return open;
 }
 
+void SdlWindow::WaitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(W(window_));
 }

@@ -46,6 +46,8 @@ class SdlWindow {
 
     // Hands pending events to the sink; false once the window was asked to close.
     bool PumpEvents(WindowEventSink& sink);
+    // Sleeps until an event arrives or `milliseconds` pass (a paused game waits here).
+    void WaitForEvent(int milliseconds);
     void Present();
     Vec2Int DrawableSize() const;
     // Whether a touchscreen is attached (the game then counts as a touch device).

@@ -1,0 +1,159 @@
+#include "app/play_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/app_setup.h"
+#include "app/cli.h"
+#include "engine/assets/asset_database.h"
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
+#if TESSEL_HAS_DESKTOP
+#include "platform/desktop/desktop_app.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/file_data_folder.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/openal_audio_device.h"
+#endif
+
+namespace tessel_app {
+
+const char* const kPlayHelp =
+    "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
+    "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
+    "\n"
+    "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
+    "Progress is kept in $XDG_DATA_HOME/tessel (or ~/.local/share/tessel). Losing focus pauses.\n"
+    "\n"
+    "  --scene FILE       scene file, relative to the assets folder\n"
+    "  --window WxH       window size in screen points (default 540x960)\n"
+    "  --touch            count as a touch device: mouse drags act as a finger\n"
+    "  --data-dir DIR     keep the player's files there instead\n"
+    "  --assets DIR       the assets folder (default: the project's own)\n"
+    "  --seed N           seed of the random source (default: a new one each run)\n"
+    "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  render --frames frames (default 60) at 1/60 s each and write the last\n"
+    "                     as a PNG; with SDL_VIDEODRIVER=offscreen no display is needed\n"
+    "  --stats            print frame times (median, 99th percentile) and the time to the\n"
+    "                     first frame as JSON when the run ends\n";
+
+namespace {
+
+// "540x960": width and height from 64 to 8192.
+void ParseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    auto number = [&](std::string_view s, int& out) {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 64 &&
+               out <= 8192;
+    };
+    const std::string_view all(text);
+    if (x == std::string::npos || !number(all.substr(0, x), width) ||
+        !number(all.substr(x + 1), height))
+        throw UsageError("--window",
+                         "expected WIDTHxHEIGHT with each from 64 to 8192, such as "
+                         "540x960, got '" +
+                             text + "'");
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& argv) {
+    const auto started = std::chrono::steady_clock::now();
+    Args args(
+        argv,
+        {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot"},
+        {"--help", "--touch", "--stats"});
+    if (args.Has("--help")) {
+        std::fputs(kPlayHelp, stdout);
+        return 0;
+    }
+    if (!args.positional().empty())
+        throw UsageError(args.positional().front(), "unexpected argument");
+    int width = 540, height = 960;
+    if (auto w = args.Get("--window")) ParseWindowSize(*w, width, height);
+    const std::string screenshot = args.GetOr("--screenshot", "");
+    if (args.Has("--screenshot") && screenshot.empty())
+        throw UsageError("--screenshot", "needs a file name");
+    const int64_t frames = args.GetInt("--frames", screenshot.empty() ? 0 : 60, 1, 100'000'000);
+    const uint64_t seed = args.GetSeed("--seed", std::random_device{}());
+    const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
+    if (!std::filesystem::is_directory(assetsDir))
+        throw UsageError("--assets", "no folder '" + assetsDir + "'");
+    engine::AssetDatabase assets(assetsDir);
+    const auto scene = args.Get("--scene");
+    if (scene && !assets.Exists(*scene))
+        throw UsageError("--scene", "no scene file '" + *scene + "' under " + assetsDir);
+
+#if TESSEL_HAS_DESKTOP
+    const std::filesystem::path dataDir = engine::ResolveDataFolder(args.GetOr("--data-dir", ""));
+
+    engine::CapturingSink capture;
+    engine::StderrSink console(engine::LogLevel::Warning);
+    engine::Log::AddSink(&console);
+    struct RemoveSink {
+        engine::StderrSink* s;
+        ~RemoveSink() { engine::Log::RemoveSink(s); }
+    } removeSink{&console};
+
+    engine::desktop::DesktopPlatform platform(dataDir);
+    engine::Engine eng;
+    eng.random().Seed(seed);
+    eng.SetPlatform(&platform);
+    eng.SetAssets(&assets);
+    ApplyProjectSettings(eng, assets);
+    if (scene) {
+        std::vector<std::string> scenes = eng.buildScenes();
+        if (scenes.empty())
+            scenes.push_back(*scene);
+        else
+            scenes.front() = *scene;
+        eng.SetBuildScenes(scenes);
+    }
+    if (eng.buildScenes().empty())
+        throw UsageError("play", "project.json lists no scenes and no --scene was given");
+
+    engine::desktop::DesktopOptions options;
+    options.window.width = width;
+    options.window.height = height;
+    options.touch = args.Has("--touch");
+    options.frames = frames;
+    options.screenshot = screenshot;
+    options.startTime = started;
+    std::unique_ptr<engine::desktop::DesktopApp> app;
+    try {
+        app = std::make_unique<engine::desktop::DesktopApp>(eng, options);
+    } catch (const engine::Error& e) {
+        throw engine::Error(std::string(e.what()) +
+                            " (with no display, tessel sim runs the game headless)");
+    }
+    engine::InstallOpenAlAudio(eng);
+    eng.LoadSceneNow(0);
+    app->Run();
+    eng.Shutdown();
+
+    if (args.Has("--stats")) {
+        const engine::desktop::FrameStats s = app->stats();
+        const auto& r = app->renderer().lastFrame();
+        std::printf(
+            "{\"frames\": %lld, \"window\": [%d, %d], \"firstFrameMs\": %.2f, "
+            "\"frameMs\": {\"median\": %.3f, \"p99\": %.3f}, "
+            "\"workMs\": {\"median\": %.3f, \"p99\": %.3f}, \"drawCalls\": %d}\n",
+            static_cast<long long>(s.frames), app->window().DrawableSize().x,
+            app->window().DrawableSize().y, s.firstFrameMs, s.intervalMedianMs, s.intervalP99Ms,
+            s.workMedianMs, s.workP99Ms, r.drawCalls);
+    }
+    return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;
+#else
+    (void)frames;
+    (void)seed;
+    throw UsageError("play", "this build has no desktop window (tessel sim runs headless)");
+#endif
+}
+
+}  // namespace tessel_app

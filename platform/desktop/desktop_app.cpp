@@ -1,0 +1,139 @@
+#include "platform/desktop/desktop_app.h"
+
+#include <algorithm>
+
+#include "engine/assets/image.h"
+#include "engine/core/engine.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/gl_renderer.h"
+
+namespace engine::desktop {
+
+namespace {
+constexpr std::size_t kTimingWindow = 36000;  // ten minutes at 60 frames a second
+constexpr float kScreenshotStep = 1.f / 60.f;
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The value at fraction q of the sorted samples (nearest rank).
+double Quantile(std::vector<float> v, double q) {
+    if (v.empty()) return 0;
+    const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
+}  // namespace
+
+DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
+    : engine_(engine), options_(std::move(options)) {
+    const bool screenshot = !options_.screenshot.empty();
+    if (screenshot) options_.window.vsync = false;
+    options_.window.mouseAsTouch = options_.touch;
+    window_ = std::make_unique<SdlWindow>(options_.window);
+    renderer_ = std::make_unique<GlRenderer>();
+    touchDevice_ = options_.touch || window_->HasTouchscreen();
+    drawable_ = window_->DrawableSize();
+    engine_.GetSystem<RenderSystem>().SetScreenSize(drawable_);
+    input_ =
+        std::make_unique<DesktopInput>(engine_.GetSystem<InputSystem>(), drawable_, touchDevice_);
+    input_->onResize = [this](Vec2Int size) {
+        drawable_ = size;
+        engine_.GetSystem<RenderSystem>().SetScreenSize(size);
+    };
+    // A screenshot run renders its frames whatever happens to the window's focus.
+    if (!screenshot)
+        input_->onPause = [this](bool paused) {
+            paused_ = paused;
+            engine_.SetApplicationPaused(paused);
+        };
+    intervals_.resize(kTimingWindow);
+    work_.resize(kTimingWindow);
+    Log::Info("Window {0}x{1} pixels on the {2} video driver; touch device: {3}", drawable_.x,
+              drawable_.y, window_->VideoDriver(), touchDevice_ ? "yes" : "no");
+}
+
+DesktopApp::~DesktopApp() = default;
+
+void DesktopApp::Run() {
+    const bool screenshot = !options_.screenshot.empty();
+    Clock::time_point last = Clock::now();
+    while (options_.frames == 0 || framesRun_ < options_.frames) {
+        if (!window_->PumpEvents(*input_)) break;
+        if (paused_) {
+            window_->WaitForEvent(100);
+            last = Clock::now();  // the pause does not count as frame time
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const float measured =
+            static_cast<float>(std::chrono::duration<double>(now - last).count());
+        last = now;
+        const float dt =
+            screenshot ? kScreenshotStep : std::clamp(measured, 0.f, options_.maxFrameTime);
+        OneFrame(dt);
+        const Clock::time_point done = Clock::now();
+        if (framesRun_ > 1) {
+            const std::size_t slot = timingCount_ % kTimingWindow;
+            intervals_[slot] = static_cast<float>(measured * 1000.0);
+            work_[slot] = static_cast<float>(Ms(done - now));
+            ++timingCount_;
+        }
+    }
+    if (screenshot) WriteScreenshot();
+}
+
+void DesktopApp::OneFrame(float dt) {
+    engine_.Frame(dt);
+    renderer_->Draw(engine_.GetSystem<RenderSystem>().drawList(), drawable_);
+    ++framesRun_;
+    // The picture is read before presenting: afterwards the back buffer's contents are undefined.
+    const bool last = options_.frames != 0 && framesRun_ == options_.frames;
+    if (last && !options_.screenshot.empty()) return;
+    window_->Present();
+    if (firstFrameMs_ < 0) firstFrameMs_ = Ms(Clock::now() - options_.startTime);
+}
+
+void DesktopApp::WriteScreenshot() {
+    if (framesRun_ == 0) throw Error("no frame was drawn, so there is no screenshot to write");
+    Image shot = window_->ReadPixels();
+    // The framebuffer's alpha is not meant to be seen; the picture is opaque.
+    for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+    // PNG rows go top first.
+    Image out;
+    out.width = shot.width;
+    out.height = shot.height;
+    out.rgba.resize(shot.rgba.size());
+    const std::size_t row = static_cast<std::size_t>(shot.width) * 4;
+    for (int y = 0; y < shot.height; ++y)
+        std::copy_n(
+            shot.rgba.begin() +
+                static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(shot.height - 1 - y)),
+            row, out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    if (!WritePng(options_.screenshot, out))
+        throw Error("cannot write the screenshot '" + options_.screenshot + "'");
+    Log::Info("Screenshot of frame {0} written to {1}", framesRun_, options_.screenshot);
+}
+
+FrameStats DesktopApp::stats() const {
+    FrameStats s;
+    s.frames = framesRun_;
+    s.firstFrameMs = firstFrameMs_ < 0 ? 0 : firstFrameMs_;
+    const std::size_t n = std::min(timingCount_, kTimingWindow);
+    std::vector<float> intervals(intervals_.begin(),
+                                 intervals_.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<float> work(work_.begin(), work_.begin() + static_cast<std::ptrdiff_t>(n));
+    s.intervalMedianMs = Quantile(intervals, 0.5);
+    s.intervalP99Ms = Quantile(intervals, 0.99);
+    s.workMedianMs = Quantile(work, 0.5);
+    s.workP99Ms = Quantile(work, 0.99);
+    return s;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,84 @@
+// DesktopApp: the desktop frame loop around a running engine. It opens the window and its GL
+// renderer, feeds the window's input to the engine, and each frame measures the real time that
+// passed (clamped, so a stall does not fling the game forward), runs Engine::Frame, draws the
+// draw list and presents with vsync. Losing focus or minimising pauses the engine; while paused
+// no frames run and no time passes. With a screenshot path it renders a fixed number of frames
+// at a fixed step and writes the last one as a PNG (works with SDL_VIDEODRIVER=offscreen).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sdl_window.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::desktop {
+
+class DesktopInput;
+class GlRenderer;
+
+struct DesktopOptions {
+    WindowOptions window;
+    // Count as a touch device even without a touchscreen: mouse drags become fingers.
+    bool touch = false;
+    // Frames to run before stopping (0: until the window closes).
+    int64_t frames = 0;
+    // Where to write the last frame as a PNG (needs `frames`).
+    std::string screenshot;
+    // The longest step one frame may take, in seconds.
+    float maxFrameTime = 0.1f;
+    // When the program started, for the time to the first frame.
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+};
+
+struct FrameStats {
+    int64_t frames = 0;
+    double firstFrameMs = 0;  // program start to the first frame on screen
+    // Frame intervals (vsync included) and the work of a frame (engine step, drawing, present).
+    double intervalMedianMs = 0, intervalP99Ms = 0;
+    double workMedianMs = 0, workP99Ms = 0;
+};
+
+class DesktopApp {
+  public:
+    // Opens the window and renderer and hands the engine its screen size and input; failures
+    // are engine::Error.
+    DesktopApp(Engine& engine, DesktopOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs frames until the window closes or the frame count is reached; throws engine::Error
+    // when the screenshot cannot be written.
+    void Run();
+    FrameStats stats() const;
+    bool touchDevice() const { return touchDevice_; }
+    SdlWindow& window() { return *window_; }
+    GlRenderer& renderer() { return *renderer_; }
+
+  private:
+    void OneFrame(float dt);
+    void WriteScreenshot();
+
+    Engine& engine_;
+    DesktopOptions options_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<DesktopInput> input_;
+    bool touchDevice_ = false;
+    bool paused_ = false;
+    Vec2Int drawable_;
+    int64_t framesRun_ = 0;
+    double firstFrameMs_ = -1;
+    // The most recent frames' timings (a ring kept at a fixed size, so nothing grows per frame).
+    std::vector<float> intervals_, work_;
+    std::size_t timingCount_ = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,49 @@
+// DesktopPlatform: the desktop game's platform services. Progress lives in the file preferences
+// store of the player's data folder, the clock is the machine's, a desktop has no vibrator (calls
+// are logged at info) and sharing puts the text on the clipboard.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace engine::desktop {
+
+class NoVibrator final : public Vibrator {
+  public:
+    bool HasVibrator() const override { return false; }
+    void Vibrate(int64_t milliseconds) override;
+    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override;
+    void Cancel() override;
+};
+
+// Shares by copying "text url" to the system clipboard (needs the video system, so the window).
+class ClipboardShareSheet final : public ShareSheet {
+  public:
+    bool Share(const std::string& text, const std::string& url) override;
+};
+
+class DesktopPlatform final : public Platform {
+  public:
+    // Opens the preferences store in `dataFolder` (created when missing).
+    explicit DesktopPlatform(std::filesystem::path dataFolder);
+
+    const char* Name() const override { return "desktop"; }
+    PreferencesStore& preferences() override { return *store_; }
+    Vibrator& vibrator() override { return vibrator_; }
+    ShareSheet& share() override { return share_; }
+    LocalClock& clock() override { return clock_; }
+    std::string DataFolder() const override { return dataFolder_.string(); }
+
+  private:
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<PreferencesStore> store_;
+    NoVibrator vibrator_;
+    ClipboardShareSheet share_;
+    SystemClock clock_;
+};
+
+}  // namespace engine::desktop
