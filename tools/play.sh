@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game: a window where there is a display,
-# otherwise a headless run that prints its report.
+# Installs what is missing, builds, and starts the game: a window where there is a display (or
+# SDL_VIDEODRIVER names a video driver), otherwise a headless run that prints its report.
+# Options are passed on: tessel play --help and tessel sim --help list them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${SDL_VIDEODRIVER:-}" ]; then
+  exec ./build/default/tessel play "$@"
+fi
+echo "tools/play.sh: no display here, so the game runs headless (tessel sim)" >&2
 exec ./build/default/tessel sim "$@"
