@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -363,6 +364,19 @@ std::size_t PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& h
         return x.distance < y.distance;
     });
     return hits.size();
+}
+
+bool PhysicsSystem::RaycastFromCamera(const Camera& camera, Vec2 screenPoint, RaycastHit& hit,
+                                      float maxDistance, uint32_t layerMask,
+                                      bool hitTriggers) const {
+    return Raycast(camera.ScreenPointToRay(screenPoint), hit, maxDistance, layerMask, hitTriggers);
+}
+
+std::size_t PhysicsSystem::RaycastAllFromCamera(const Camera& camera, Vec2 screenPoint,
+                                                std::vector<RaycastHit>& hits, float maxDistance,
+                                                uint32_t layerMask, bool hitTriggers) const {
+    return RaycastAll(camera.ScreenPointToRay(screenPoint), hits, maxDistance, layerMask,
+                      hitTriggers);
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;
@@ -70,6 +72,17 @@ class PhysicsSystem final : public EngineSystem {
                            float maxDistance = kInfinity,
                            uint32_t layerMask = kDefaultRaycastLayers,
                            bool hitTriggers = true) const;
+
+    // The same from `camera` through a screen pixel (origin lower left), the ray starting on the
+    // camera's near plane; what a tap on the screen points at.
+    bool RaycastFromCamera(const Camera& camera, Vec2 screenPoint, RaycastHit& hit,
+                           float maxDistance = kInfinity,
+                           uint32_t layerMask = kDefaultRaycastLayers,
+                           bool hitTriggers = true) const;
+    std::size_t RaycastAllFromCamera(const Camera& camera, Vec2 screenPoint,
+                                     std::vector<RaycastHit>& hits, float maxDistance = kInfinity,
+                                     uint32_t layerMask = kDefaultRaycastLayers,
+                                     bool hitTriggers = true) const;
 
     // ---- inspection ----------------------------------------------------------------------------
     std::size_t ColliderCount() const { return liveCount_; }

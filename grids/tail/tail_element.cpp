@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/math/smooth_damp.h"
+#include "engine/tween/tweens.h"
 #include "grids/tail/grid_mover_tail.h"
 
 namespace corvant::tail_movement {
@@ -14,12 +15,9 @@ void TailElement::Init(GridMoverTail& owner, grids::WorldGrid& grid,
     owner_ = &owner;
     grid_ = &grid;
     configs_ = std::move(configs);
-    fullScale_ = sceneObject().localScale();
-    engine::Routines& routines = sceneObject().engine().routines();
-    routines.Stop(scaling_);
-    scaling_ = routines.LerpOverTime(
-        *this, [this](float t) { sceneObject().SetLocalScale(fullScale_ * t); }, kGrowTime, 0.f,
-        1.f);
+    scaling_.Kill();
+    scaling_ = engine::Tweens::Scale(sceneObject(), sceneObject().localScale(), kGrowTime)
+                   .From(Vec3{0, 0, 0});
 }
 
 void TailElement::Place(engine::Vec2 pos) {
@@ -33,16 +31,13 @@ void TailElement::Place(engine::Vec2 pos) {
 }
 
 void TailElement::AnimateConsume(engine::Function<void()> callback) {
-    engine::Routines& routines = sceneObject().engine().routines();
-    routines.Stop(scaling_);
-    const Vec3 from = sceneObject().localScale();
-    scaling_ = routines.LerpOverTime(
-        *this, [this, from](float t) { sceneObject().SetLocalScale(from * t); }, kConsumeTime, 1.f,
-        0.f,
-        [this, done = std::move(callback)] {
-            done();
-            sceneObject().engine().Destroy(&sceneObject());
-        });
+    scaling_.Kill();
+    consumed_ = std::move(callback);
+    scaling_ = engine::Tweens::Scale(sceneObject(), Vec3{0, 0, 0}, kConsumeTime).OnComplete([this] {
+        engine::Function<void()> done = std::move(consumed_);
+        if (done) done();
+        sceneObject().engine().Destroy(&sceneObject());
+    });
 }
 
 }  // namespace corvant::tail_movement

@@ -8,8 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
-#include "engine/core/routines.h"
 #include "engine/math/vec.h"
+#include "engine/tween/tween.h"
 #include "grids/grid_movement_configs.h"
 #include "grids/world_grid.h"
 
@@ -39,8 +39,8 @@ class TailElement : public engine::Component {
     std::shared_ptr<grids::GridMovementConfigs> configs_;
     engine::Vec3 targetPos_;
     engine::Vec3 dampVel_;
-    engine::Vec3 fullScale_{1, 1, 1};
-    engine::RoutineHandle scaling_;
+    engine::Tween scaling_;
+    engine::Function<void()> consumed_;
 };
 
 }  // namespace corvant::tail_movement

@@ -6,6 +6,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 
 using namespace engine;
 
@@ -86,6 +88,32 @@ TEST_F(RaycastTest, MovedCollidersAreFoundWhereTheLastStepOrASyncSawThem) {
     EXPECT_TRUE(physics().Raycast(kDown, hit));
     box->SetEnabled(false);
     EXPECT_FALSE(physics().Raycast(kDown, hit));
+}
+
+TEST_F(RaycastTest, FromACameraThroughAScreenPoint) {
+    engine.GetSystem<RenderSystem>().SetScreenSize({1080, 1920});
+    SceneObject* camObj = engine.CreateObject("Camera");
+    camObj->SetPosition({0, 10, 0});
+    camObj->SetLocalEulerAngles({90, 0, 0});  // looking straight down
+    auto* camera = camObj->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);  // 10 units high, 5.625 wide
+    auto* centre = Make("Centre", {0, 0, 0}, 9);
+    auto* side = Make("Side", {2.5f, 0, 0}, 9);
+    auto* piece = Make<SphereCollider>("Piece", {0, 1, 0}, 10, true);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().RaycastFromCamera(*camera, {540, 960}, hit));
+    EXPECT_EQ(hit.collider.Get(), piece);
+    ASSERT_TRUE(
+        physics().RaycastFromCamera(*camera, {540, 960}, hit, PhysicsSystem::kInfinity, 1u << 9));
+    EXPECT_EQ(hit.collider.Get(), centre);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
+    // Near the right edge of the screen: x = 0.907 * 2.8125.
+    ASSERT_TRUE(
+        physics().RaycastFromCamera(*camera, {1030, 960}, hit, PhysicsSystem::kInfinity, 1u << 9));
+    EXPECT_NEAR(hit.point.x, 2.552f, 1e-3f);
+    EXPECT_EQ(hit.collider.Get(), side);
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(physics().RaycastAllFromCamera(*camera, {540, 960}, hits), 2u);
 }
 
 }  // namespace
