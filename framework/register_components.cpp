@@ -5,9 +5,34 @@
 #include "framework/services/audio/register_audio_components.h"
 #include "framework/services/events/event_service.h"
 #include "framework/services/events/fire_event.h"
+#include "framework/services/flags/flag_listeners/button_flag_listener.h"
+#include "framework/services/flags/flag_listeners/canvas_group_alpha_by_flags.h"
+#include "framework/services/flags/flag_listeners/canvas_group_interaction_by_flags.h"
+#include "framework/services/flags/flag_listeners/generic_flag_listener.h"
+#include "framework/services/flags/flag_listeners/layer_flag_listener.h"
+#include "framework/services/flags/flag_listeners/local_offset_flag_listener.h"
+#include "framework/services/flags/flag_listeners/local_rotation_by_flags.h"
+#include "framework/services/flags/flag_listeners/positioning_flag_listener.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_alive.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_enabled.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_mouse_over.h"
+#include "framework/services/flags/flag_raisers/toggle_flag_on_button_press.h"
 #include "framework/services/flags/flag_service.h"
+#include "framework/services/layering/auto_move_to_layer.h"
+#include "framework/services/layering/layered_canvas.h"
+#include "framework/services/layering/layering_service.h"
+#include "framework/services/layering/ui_layer.h"
+#include "framework/services/popups/confirmation_popup.h"
+#include "framework/services/popups/popup_close_button.h"
+#include "framework/services/popups/popup_service.h"
 #include "framework/services/persistence/preferences_persistence_service.h"
 #include "framework/services/service_manager.h"
+#include "framework/services/vfx/register_vfx_components.h"
+#include "framework/tweens/tween_scripts/fade.h"
+#include "framework/tweens/tween_scripts/random_wobble.h"
+#include "framework/tweens/tween_scripts/set_scale.h"
+#include "framework/tweens/tween_scripts/spin.h"
+#include "framework/tweens/tween_scripts/wobble.h"
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
 #include "framework/utils/scripts/animator_bool_trigger.h"
 #include "framework/utils/scripts/lock_transform_local_position.h"
@@ -50,6 +75,24 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         "SetFalse", &utils::scripts::AnimatorBoolTrigger::SetFalse);
     engine::ComponentMethods::Global().Register<utils::scripts::SimpleTrigger>(
         "Fire", &utils::scripts::SimpleTrigger::Fire);
+    {
+        using namespace tweens::tween_scripts;
+        auto& methods = engine::ComponentMethods::Global();
+        registry.Register<Fade>("Fade");
+        methods.Register<Fade>("Run", &Fade::Run);
+        registry.Register<SetScale>("SetScale");
+        methods.Register<SetScale>("Run", &SetScale::Run);
+        registry.Register<Wobble>("Wobble");
+        methods.Register<Wobble>("Init", &Wobble::Init);
+        methods.Register<Wobble>("ResetTween", &Wobble::ResetTween);
+        methods.Register<Wobble>("Stop", &Wobble::Stop);
+        registry.Register<RandomWobble>("RandomWobble");
+        methods.Register<RandomWobble>("Init", &RandomWobble::Init);
+        methods.Register<RandomWobble>("ResetTween", &RandomWobble::ResetTween);
+        methods.Register<RandomWobble>("Stop", &RandomWobble::Stop);
+        registry.Register<Spin>("Spin");
+        methods.Register<Spin>("Rotate", &Spin::Rotate);
+    }
 }
 
 }  // namespace corvant::plinth
