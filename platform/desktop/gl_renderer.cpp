@@ -442,6 +442,9 @@ void GlRenderer::DrawMeshes(const DrawList& list, const CameraView& view, DrawRa
         glDepthMask(GL_TRUE);
     }
     const Matrix4 viewProjection = view.projection * view.view;
+    const Vec3 v0 = Column(view.view, 0), v1 = Column(view.view, 1), v2 = Column(view.view, 2);
+    const float mirror = Vec3::Dot(v0, Vec3::Cross(v1, v2)) *
+                         (view.projection.m[0] * view.projection.m[5] < 0 ? -1.f : 1.f);
     int boundMesh = -1;
     unsigned boundTexture = ~0u;
     for (uint32_t i = range.first; i < range.end(); ++i) {
@@ -469,9 +472,10 @@ void GlRenderer::DrawMeshes(const DrawList& list, const CameraView& view, DrawRa
         const float s = det > 0 ? 1.f : -1.f;
         const float normal[9] = {bc.x * s, bc.y * s, bc.z * s, ca.x * s, ca.y * s,
                                  ca.z * s, ab.x * s, ab.y * s, ab.z * s};
-        // The engine's world is left-handed, so outside faces appear clockwise on screen; a
-        // mirroring transform turns them round.
-        glFrontFace(det > 0 ? GL_CW : GL_CCW);
+        // Outside faces are counter-clockwise in a right-handed space; every mirroring on the way
+        // to the screen (the engine's left-handed world through its cameras, a negative scale)
+        // turns them round.
+        glFrontFace(det * mirror > 0 ? GL_CCW : GL_CW);
         const Matrix4 mvp = viewProjection * item.world;
         glUniformMatrix4fv(meshUniforms_.mvp, 1, GL_FALSE, mvp.m);
         glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, normal);
