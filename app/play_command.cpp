@@ -121,6 +121,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     engine::desktop::DesktopOptions options;
     options.window.width = width;
     options.window.height = height;
+    options.window.samples = 4;
     options.touch = args.Has("--touch");
     options.frames = frames;
     options.screenshot = screenshot;
@@ -143,10 +144,10 @@ int RunPlay(const std::vector<std::string>& argv) {
         std::printf(
             "{\"frames\": %lld, \"window\": [%d, %d], \"firstFrameMs\": %.2f, "
             "\"frameMs\": {\"median\": %.3f, \"p99\": %.3f}, "
-            "\"workMs\": {\"median\": %.3f, \"p99\": %.3f}, \"drawCalls\": %d}\n",
+            "\"workMs\": {\"median\": %.3f, \"p99\": %.3f}, \"drawCalls\": %d, \"samples\": %d}\n",
             static_cast<long long>(s.frames), app->window().DrawableSize().x,
             app->window().DrawableSize().y, s.firstFrameMs, s.intervalMedianMs, s.intervalP99Ms,
-            s.workMedianMs, s.workP99Ms, r.drawCalls);
+            s.workMedianMs, s.workP99Ms, r.drawCalls, app->renderer().samples());
     }
     return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;
 #else

@@ -55,8 +55,10 @@ DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
         };
     intervals_.resize(kTimingWindow);
     work_.resize(kTimingWindow);
-    Log::Info("Window {0}x{1} pixels on the {2} video driver; touch device: {3}", drawable_.x,
-              drawable_.y, window_->VideoDriver(), touchDevice_ ? "yes" : "no");
+    Log::Info(
+        "Window {0}x{1} pixels on the {2} video driver, {3} samples a pixel; touch device: {4}",
+        drawable_.x, drawable_.y, window_->VideoDriver(), renderer_->samples(),
+        touchDevice_ ? "yes" : "no");
 }
 
 DesktopApp::~DesktopApp() = default;

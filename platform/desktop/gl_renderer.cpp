@@ -169,6 +169,7 @@ GlRenderer::GlRenderer() {
         MakeFalloff("particle dot", 2, [](float r) { return 1 - SmoothStep(0.6f, 1.f, r); });
 
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glGetIntegerv(GL_SAMPLES, &samples_);
 }
 
 GlRenderer::~GlRenderer() {

@@ -38,6 +38,8 @@ class GlRenderer {
         int quads = 0;  // blob shadows, particles, world and UI quads
     };
     const Stats& lastFrame() const { return stats_; }
+    // Samples per pixel of the framebuffer (0 without multisampling).
+    int samples() const { return samples_; }
 
   private:
     struct Vertex {
@@ -105,6 +107,7 @@ class GlRenderer {
     LightData light_;
     Stats stats_;
     uint64_t frames_ = 0;
+    int samples_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -36,19 +36,31 @@ SdlWindow::SdlWindow(const WindowOptions& options) : mouseAsTouch_(options.mouse
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    bool noContext = false;
+    auto open = [&] {
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        context_ = window_ ? SDL_GL_CreateContext(W(window_)) : nullptr;
+        noContext = window_ && !context_;
+        if (noContext) {
+            SDL_DestroyWindow(W(window_));
+            window_ = nullptr;
+        }
+    };
+    if (options.samples > 0) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.samples);
+        open();
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    }
+    if (!window_) open();
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw Error("cannot open a window: " + why);
-    }
-    context_ = SDL_GL_CreateContext(W(window_));
-    if (!context_) {
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(W(window_));
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw Error("cannot create an OpenGL ES 2 context: " + why);
+        throw Error(
+            (noContext ? "cannot create an OpenGL ES 2 context: " : "cannot open a window: ") +
+            why);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     startCounter_ = SDL_GetPerformanceCounter();

@@ -19,6 +19,8 @@ struct WindowOptions {
     bool resizable = true;
     // SDL turns mouse drags into finger events, so a mouse can play a touch game.
     bool mouseAsTouch = false;
+    // Multisampling for smooth edges (0 for none); without support the window opens without it.
+    int samples = 0;
 };
 
 // What the window reports, in window pixels scaled to the drawable (so positions match the
