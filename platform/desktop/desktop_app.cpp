@@ -36,8 +36,19 @@ DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
     const bool screenshot = !options_.screenshot.empty();
     if (screenshot) options_.window.vsync = false;
     options_.window.mouseAsTouch = options_.touch;
+    // Multisampling is worth it on a GPU but costs the frame rate when GL draws on the CPU, which
+    // is only known once a context exists: open plainly, and again with samples on a GPU.
+    const int samples = options_.window.samples;
+    options_.window.samples = 0;
     window_ = std::make_unique<SdlWindow>(options_.window);
     renderer_ = std::make_unique<GlRenderer>();
+    if (samples > 0 && !renderer_->softwareRenderer()) {
+        renderer_.reset();
+        window_.reset();
+        options_.window.samples = samples;
+        window_ = std::make_unique<SdlWindow>(options_.window);
+        renderer_ = std::make_unique<GlRenderer>();
+    }
     touchDevice_ = options_.touch || window_->HasTouchscreen();
     drawable_ = window_->DrawableSize();
     engine_.GetSystem<RenderSystem>().SetScreenSize(drawable_);

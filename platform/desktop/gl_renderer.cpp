@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/render/mesh.h"
 
@@ -170,6 +171,11 @@ GlRenderer::GlRenderer() {
 
     for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     glGetIntegerv(GL_SAMPLES, &samples_);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    software_ = renderer.find("llvmpipe") != std::string::npos ||
+                renderer.find("softpipe") != std::string::npos ||
+                renderer.find("SwiftShader") != std::string::npos;
 }
 
 GlRenderer::~GlRenderer() {

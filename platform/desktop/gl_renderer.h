@@ -40,6 +40,9 @@ class GlRenderer {
     const Stats& lastFrame() const { return stats_; }
     // Samples per pixel of the framebuffer (0 without multisampling).
     int samples() const { return samples_; }
+    // Whether GL runs on the CPU (Mesa's llvmpipe or softpipe, SwiftShader), where multisampling
+    // costs more than it gives.
+    bool softwareRenderer() const { return software_; }
 
   private:
     struct Vertex {
@@ -108,6 +111,7 @@ class GlRenderer {
     Stats stats_;
     uint64_t frames_ = 0;
     int samples_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace engine::desktop
