@@ -41,11 +41,9 @@ class Door : public engine::Component {
     void Describe(engine::Fields& f) override;
 
     // Called by the room builder once the door is placed: stores the requirement, takes the
-    // active hazards of the door's hierarchy and shows the requirement on the label.
+    // player of the active in-game scene and the active hazards of the door's hierarchy, and
+    // shows the requirement on the label.
     void Init(int32_t requirement);
-    // The character whose carried count the door watches while it is in the door's room. The
-    // in-game scene hands it over through the room spawner.
-    void SetPlayer(player_module::Player* player);
 
     // Called by the room spawner when the character enters and leaves the door's room.
     void OnPlayerEnteredRoom();

@@ -1,0 +1,27 @@
+// Room: the built room's definition, place and door.
+#include "game/ingame_scene/rooms/room.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
+
+namespace corvant::tessel::ingame_scene::rooms {
+
+void Room::Init(const RoomDefinition& def, engine::Vec2Int pos) {
+    def_ = def;
+    size_ = def.halfSize * 2;
+    position_ = pos;
+}
+
+void Room::OnPlayerEntered() {
+    if (!door_)
+        throw engine::InvalidOperationError("room '" + sceneObject().name() + "' has no door");
+    door_->OnPlayerEnteredRoom();
+}
+
+void Room::OnPlayerLeft() {
+    if (!door_)
+        throw engine::InvalidOperationError("room '" + sceneObject().name() + "' has no door");
+    door_->OnPlayerLeftRoom();
+}
+
+}  // namespace corvant::tessel::ingame_scene::rooms
