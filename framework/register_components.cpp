@@ -5,8 +5,27 @@
 #include "framework/services/audio/register_audio_components.h"
 #include "framework/services/events/event_service.h"
 #include "framework/services/events/fire_event.h"
+#include "framework/services/flags/flag_listeners/button_flag_listener.h"
+#include "framework/services/flags/flag_listeners/canvas_group_alpha_by_flags.h"
+#include "framework/services/flags/flag_listeners/canvas_group_interaction_by_flags.h"
+#include "framework/services/flags/flag_listeners/generic_flag_listener.h"
+#include "framework/services/flags/flag_listeners/layer_flag_listener.h"
+#include "framework/services/flags/flag_listeners/local_offset_flag_listener.h"
+#include "framework/services/flags/flag_listeners/local_rotation_by_flags.h"
+#include "framework/services/flags/flag_listeners/positioning_flag_listener.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_alive.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_enabled.h"
+#include "framework/services/flags/flag_raisers/raise_flag_while_mouse_over.h"
+#include "framework/services/flags/flag_raisers/toggle_flag_on_button_press.h"
 #include "framework/services/flags/flag_service.h"
+#include "framework/services/layering/auto_move_to_layer.h"
+#include "framework/services/layering/layered_canvas.h"
+#include "framework/services/layering/layering_service.h"
+#include "framework/services/layering/ui_layer.h"
 #include "framework/services/persistence/preferences_persistence_service.h"
+#include "framework/services/popups/confirmation_popup.h"
+#include "framework/services/popups/popup_close_button.h"
+#include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/tweens/tween_scripts/fade.h"
 #include "framework/tweens/tween_scripts/random_wobble.h"
@@ -20,8 +39,47 @@
 #include "framework/utils/scripts/particle_triggers.h"
 #include "framework/utils/scripts/self_destruct.h"
 #include "framework/utils/scripts/simple_trigger.h"
+#include "framework/utils/sort_groups/sorted_insert_element.h"
+#include "framework/utils/sort_groups/sorted_insert_group.h"
 
 namespace corvant::plinth {
+
+namespace {
+// Flag-driven components, popups and canvas layering.
+void RegisterUiFrameworkComponents(engine::ComponentRegistry& registry) {
+    using namespace services::flags::flag_listeners;
+    using namespace services::flags::flag_raisers;
+    using namespace services::layering;
+    using namespace services::popups;
+    auto& methods = engine::ComponentMethods::Global();
+    registry.Register<ButtonFlagListener>("ButtonFlagListener");
+    registry.Register<CanvasGroupAlphaByFlags>("CanvasGroupAlphaByFlags");
+    registry.Register<CanvasGroupInteractionByFlags>("CanvasGroupInteractionByFlags");
+    registry.Register<GenericFlagListener>("GenericFlagListener");
+    registry.Register<LayerFlagListener>("LayerFlagListener");
+    registry.Register<LocalOffsetFlagListener>("LocalOffsetFlagListener");
+    registry.Register<LocalRotationByFlags>("LocalRotationByFlags");
+    registry.Register<PositioningFlagListener>("PositioningFlagListener");
+    registry.Register<RaiseFlagWhileAlive>("RaiseFlagWhileAlive");
+    registry.Register<RaiseFlagWhileEnabled>("RaiseFlagWhileEnabled");
+    registry.Register<RaiseFlagWhileMouseOver>("RaiseFlagWhileMouseOver");
+    registry.Register<ToggleFlagOnButtonPress>("ToggleFlagOnButtonPress");
+    methods.Register<ToggleFlagOnButtonPress>("Toggle", &ToggleFlagOnButtonPress::Toggle);
+    methods.Register<ToggleFlagOnButtonPress>("SetOn", &ToggleFlagOnButtonPress::SetOn);
+    methods.Register<ToggleFlagOnButtonPress>("SetOff", &ToggleFlagOnButtonPress::SetOff);
+    registry.Register<LayeringService>("LayeringService");
+    registry.Register<LayeredCanvas>("LayeredCanvas");
+    registry.Register<UILayer>("UILayer");
+    registry.Register<AutoMoveToLayer>("AutoMoveToLayer");
+    methods.Register<AutoMoveToLayer>("Move", &AutoMoveToLayer::Move);
+    registry.Register<utils::sort_groups::SortedInsertGroup>("SortedInsertGroup");
+    registry.Register<utils::sort_groups::SortedInsertElement>("SortedInsertElement");
+    registry.Register<PopupService>("PopupService");
+    registry.Register<PopupCloseButton>("PopupCloseButton");
+    registry.Register<ConfirmationPopup>("ConfirmationPopup");
+    methods.Register<Popup>("Hide", &Popup::Hide);
+}
+}  // namespace
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
@@ -30,6 +88,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<services::persistence::PreferencesPersistenceService>(
         "PreferencesPersistenceService");
     registry.Register<services::flags::FlagService>("FlagService");
+    RegisterUiFrameworkComponents(registry);
     registry.Register<services::events::EventService>("EventService");
     registry.Register<services::events::FireEvent>("FireEvent");
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(

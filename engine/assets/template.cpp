@@ -67,6 +67,26 @@ std::vector<std::string> RootComponentTypes(const Template& t, AssetDatabase& as
     return out;
 }
 
+bool RootActive(const Template& t, AssetDatabase& assets) {
+    const nlohmann::json* node = &t.data().root;
+    std::string file = t.path();
+    std::shared_ptr<Template> base;
+    for (int depth = 0;; ++depth) {
+        if (depth > 32)
+            throw AssetError(file, "", "templates nest too deep (does a template include itself?)");
+        if (auto active = node->find("active"); active != node->end()) {
+            if (!active->is_boolean()) throw AssetError(file, "/active", "expected true or false");
+            return active->get<bool>();
+        }
+        auto nested = node->find("template");
+        if (nested == node->end()) return true;
+        if (!nested->is_string()) throw AssetError(file, "/template", "expected a template path");
+        base = assets.LoadTemplate(nested->get<std::string>());
+        node = &base->data().root;
+        file = base->path();
+    }
+}
+
 std::string TemplateRef::path() const {
     return template_ ? template_->path() : std::string();
 }

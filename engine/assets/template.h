@@ -58,4 +58,8 @@ SceneObject* Instantiate(const std::string& templatePath, SceneObject* parent = 
 // without building it; a malformed root is an AssetError.
 std::vector<std::string> RootComponentTypes(const Template& t, AssetDatabase& assets);
 
+// Whether the template's root object is switched on ("active", else that of the template its
+// root is based on, else true), without building it.
+bool RootActive(const Template& t, AssetDatabase& assets);
+
 }  // namespace engine

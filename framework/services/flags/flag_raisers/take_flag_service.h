@@ -1,0 +1,20 @@
+// The flag service for a raiser that starts; its absence is an error naming the raiser.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
+#include "framework/services/flags/flag_service.h"
+#include "framework/services/service_manager.h"
+
+namespace corvant::plinth::services::flags::flag_raisers {
+
+inline FlagService& TakeFlagService(const engine::Component& c) {
+    FlagService* s = ServiceManager::Get<FlagService>();
+    if (!s)
+        throw engine::InvalidOperationError(c.TypeName() + " on '" + c.sceneObject().name() +
+                                            "': the flag service has not been started");
+    return *s;
+}
+
+}  // namespace corvant::plinth::services::flags::flag_raisers
