@@ -2,6 +2,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/scene_event.h"
+#include "framework/services/ads/register_ads_components.h"
+#include "framework/services/analytics/register_analytics_components.h"
 #include "framework/services/audio/register_audio_components.h"
 #include "framework/services/events/event_service.h"
 #include "framework/services/events/fire_event.h"
@@ -27,6 +29,8 @@
 #include "framework/services/popups/popup_close_button.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
+#include "framework/services/social/register_social_components.h"
+#include "framework/services/vfx/register_vfx_components.h"
 #include "framework/tweens/tween_scripts/fade.h"
 #include "framework/tweens/tween_scripts/random_wobble.h"
 #include "framework/tweens/tween_scripts/set_scale.h"
@@ -91,6 +95,10 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterUiFrameworkComponents(registry);
     registry.Register<services::events::EventService>("EventService");
     registry.Register<services::events::FireEvent>("FireEvent");
+    services::visual_effects::RegisterVfxComponents(registry);
+    services::analytics::RegisterAnalyticsComponents(registry);
+    services::ads::RegisterAdsComponents(registry);
+    services::social::RegisterSocialComponents(registry);
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(
         "Fire", &services::events::FireEvent::Fire);
     registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");

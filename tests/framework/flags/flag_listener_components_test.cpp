@@ -48,7 +48,12 @@ TEST_F(FlagListenerComponentsTest, ButtonsAndGroupsFollowTheirFlags) {
         { "type": "Button" }, { "type": "ButtonFlagListener", "flagIds": ["busy"] } ],
       "children": [ { "name": "Menu", "components": [ { "type": "CanvasGroup" },
         { "type": "CanvasGroupInteractionByFlags", "flagIds": ["menu"],
-          "mode": "InteractableWhileRaised" } ] } ] })");
+          "mode": "InteractableWhileRaised" },
+        { "type": "GenericFlagListener", "flagIds": ["menu"],
+          "Raised": [ { "action": "SetActive", "target": "Spinner", "value": true } ],
+          "Lowered": [ { "action": "SetActive", "target": "Spinner", "value": false } ] } ],
+        "children": [ { "name": "Spinner" } ] } ] })");
+    engine::SceneObject* spinner = root->Find("Menu/Spinner");
     auto* group = root->GetComponent<engine::CanvasGroup>();
     auto* button = root->GetComponent<engine::Button>();
     auto* menu = root->Find("Menu")->GetComponent<engine::CanvasGroup>();
@@ -56,11 +61,13 @@ TEST_F(FlagListenerComponentsTest, ButtonsAndGroupsFollowTheirFlags) {
     EXPECT_TRUE(group->interactable());
     EXPECT_TRUE(button->interactable());
     EXPECT_FALSE(menu->interactable());
+    EXPECT_FALSE(spinner->activeSelf());
     Raise("busy");
     Raise("menu");
     EXPECT_FALSE(group->interactable());
     EXPECT_FALSE(button->interactable());
     EXPECT_TRUE(menu->interactable());
+    EXPECT_TRUE(spinner->activeSelf());
     Lower("busy");
     EXPECT_TRUE(group->interactable());
     EXPECT_TRUE(button->interactable());
