@@ -49,6 +49,20 @@ Room* RoomSpawner::NextRoom() const {
     return rooms_.back().Get();
 }
 
+bool RoomSpawner::IsNearLiveRooms(engine::Vec2Int cell, int32_t margin) const {
+    for (const engine::Ref<Room>& ref : rooms_) {
+        const Room* room = ref.Get();
+        if (!room) continue;
+        const engine::Vec2Int half = room->def().halfSize;
+        const engine::Vec2Int low = room->Position() + engine::Vec2Int{1, 1} - half;
+        const engine::Vec2Int high = room->Position() + half;
+        if (cell.x >= low.x - margin && cell.x <= high.x + margin && cell.y >= low.y - margin &&
+            cell.y <= high.y + margin)
+            return true;
+    }
+    return false;
+}
+
 const RoomDefinition& RoomSpawner::GetNextRoom() const {
     const auto& queue = configs_.roomQueue;
     if (index_ < static_cast<int32_t>(queue.size())) return queue[index_]->data;

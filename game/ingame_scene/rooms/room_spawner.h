@@ -41,6 +41,9 @@ class RoomSpawner {
     Room* CurrentRoom() const;
     Room* NextRoom() const;
     const std::vector<engine::Ref<Room>>& rooms() const { return rooms_; }
+    // Whether `cell` lies in one of the live rooms, the wall ring included, or within `margin`
+    // cells of one (what the in-game scene tells stray projectiles).
+    bool IsNearLiveRooms(engine::Vec2Int cell, int32_t margin) const;
     // Rooms built so far in this match.
     int32_t index() const { return index_; }
 

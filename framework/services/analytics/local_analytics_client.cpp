@@ -1,0 +1,85 @@
+#include "framework/services/analytics/local_analytics_client.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/fields.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform.h"
+
+namespace corvant::plinth::services::analytics {
+
+namespace {
+std::string LocalTimeNow(engine::Engine& engine) {
+    if (engine::Platform* platform = engine.platform()) return platform->clock().Now().ToIso();
+    return {};
+}
+}  // namespace
+
+void LocalAnalyticsClient::Describe(engine::Fields& f) {
+    if (f.Enter("fileName", false)) {
+        f.Visit(fileName);
+        if (f.loading() &&
+            (fileName.empty() || fileName.find('/') != std::string::npos ||
+             fileName.find('\\') != std::string::npos || fileName == ".." || fileName == "."))
+            f.Fail("expected a plain file name");
+        f.Leave();
+    }
+    if (f.Enter("keepLines", false)) {
+        f.Visit(keepLines);
+        if (f.loading() && keepLines < 0) f.Fail("expected 0 or more");
+        f.Leave();
+    }
+}
+
+void LocalAnalyticsClient::OnInitialize() {
+    engine::Platform* platform = sceneObject().engine().platform();
+    std::string folder = platform ? platform->DataFolder() : std::string();
+    if (folder.empty()) {
+        engine::Log::Info("Analytics: no data folder; events are kept in memory only");
+        return;
+    }
+    path_ = std::filesystem::path(folder) / fileName;
+    engine::Log::Info("Analytics: appending events to {0}", path_.string());
+}
+
+void LocalAnalyticsClient::SendProgression(ProgressionStatus status, std::string_view progression,
+                                           std::optional<int32_t> score) {
+    nlohmann::json line = {
+        {"event", "progression"}, {"status", ToString(status)}, {"progression", progression}};
+    if (score) line["score"] = *score;
+    line["time"] = LocalTimeNow(sceneObject().engine());
+    Append(line.dump());
+}
+
+void LocalAnalyticsClient::SendAdEvent(const AdEvent& event) {
+    nlohmann::json line = {{"event", "ad"},
+                           {"action", ToString(event.action)},
+                           {"type", ToString(event.type)},
+                           {"network", event.network},
+                           {"placement", event.placement}};
+    if (event.reason) line["reason"] = ToString(*event.reason);
+    if (event.durationMs) line["durationMs"] = *event.durationMs;
+    line["time"] = LocalTimeNow(sceneObject().engine());
+    Append(line.dump());
+}
+
+void LocalAnalyticsClient::Append(std::string line) {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path_.parent_path(), ec);
+        std::ofstream out(path_, std::ios::app | std::ios::binary);
+        out << line << '\n';
+        out.flush();
+        if (!out) {
+            engine::Log::Warning("Analytics: cannot write {0}; events are kept in memory only",
+                                 path_.string());
+            path_.clear();
+        }
+    }
+    recent_.push_back(std::move(line));
+    while (recent_.size() > static_cast<std::size_t>(keepLines)) recent_.pop_front();
+}
+
+}  // namespace corvant::plinth::services::analytics

@@ -1,0 +1,98 @@
+#include "framework/services/social/social_sdk_controller.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/fields.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace corvant::plinth::services::social {
+
+engine::Ref<SocialSdkController> SocialSdkController::instance_;
+
+void SocialSdkController::Describe(engine::Fields& f) {
+    f.Required("settings", settings);
+    f("client", client);
+}
+
+SocialClient* SocialSdkController::Client() {
+    if (!client) client = GetComponent<SocialClient>();
+    if (!client) client = sceneObject().engine().FindObjectOfType<SocialClient>();
+    if (!client)
+        engine::Log::Error("SocialSdkController on '{0}': no social client in the scene",
+                           sceneObject().name());
+    return client.Get();
+}
+
+void SocialSdkController::Awake() {
+    if (instance_ && instance_.Get() != this) {
+        engine::Destroy(&sceneObject());
+        return;
+    }
+    instance_ = this;
+    engine::DontDestroyOnLoad(&sceneObject());
+    Activate();
+}
+
+void SocialSdkController::OnApplicationPause(bool paused) {
+    if (!paused && instance_.Get() == this) Activate();
+}
+
+void SocialSdkController::Activate() {
+    SocialClient* social = Client();
+    if (!social) return;
+    if (social->IsInitialized()) {
+        social->ActivateApp();
+        return;
+    }
+    social->Init([this] { InitCallback(); }, [this](bool shown) { OnHideUnity(shown); });
+}
+
+void SocialSdkController::InitCallback() {
+    SocialClient* social = client.Get();
+    if (social && social->IsInitialized())
+        social->ActivateApp();
+    else
+        engine::Log::Error("The social client failed to initialize");
+}
+
+void SocialSdkController::OnHideUnity(bool isGameShown) {
+    sceneObject().engine().time().timeScale = isGameShown ? 1.f : 0.f;
+}
+
+void SocialSdkController::Login() {
+    if (SocialClient* social = Client())
+        social->LogInWithReadPermissions({"public_profile", "email", "user_friends"}, nullptr);
+}
+
+void SocialSdkController::Logout() {
+    if (SocialClient* social = Client()) social->LogOut();
+}
+
+void SocialSdkController::Share() {
+    SocialClient* social = Client();
+    if (!social || !settings) return;
+    social->ShareLink(settings->shareLink, settings->shareTitle, settings->shareDescription,
+                      settings->sharePicture, nullptr);
+}
+
+void SocialSdkController::Invite() {
+    if (SocialClient* social = Client())
+        social->AppRequest("Come and play Pebble Rush!", {}, {}, {}, 0, "", "Pebble Rush", nullptr);
+}
+
+void SocialSdkController::GetFriends() {
+    SocialClient* social = Client();
+    if (!social) return;
+    social->API("/me/friends", "GET", [](const SocialResult& result) {
+        nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
+        if (!answer.is_object()) {
+            engine::Log::Warning("GetFriends: the answer is not a JSON object");
+            return;
+        }
+        // The friends list is read but not used by the game.
+        [[maybe_unused]] const nlohmann::json friends = answer.value("data", nlohmann::json());
+    });
+}
+
+}  // namespace corvant::plinth::services::social
