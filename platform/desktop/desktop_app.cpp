@@ -108,8 +108,7 @@ void DesktopApp::OneFrame(float dt) {
     ++framesRun_;
     // The picture is read before presenting: afterwards the back buffer's contents are undefined.
     const bool last = options_.frames != 0 && framesRun_ == options_.frames;
-    if (last && !options_.screenshot.empty()) return;
-    window_->Present();
+    if (!last || options_.screenshot.empty()) window_->Present();
     if (firstFrameMs_ < 0) firstFrameMs_ = Ms(Clock::now() - options_.startTime);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "platform/desktop/desktop_app.h"
 #include "support/temp_dir.h"
@@ -124,6 +125,37 @@ TEST(DesktopAppTest, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
     // The sky shows beside the board, and the overlay's button sits at the bottom centre.
     EXPECT_GT(ShareLike(shot, 8, 480, {0.56f, 0.84f, 0.92f}), 0.9f);
     EXPECT_GT(ShareLike(shot, 150, 858, {1.f, 0.44f, 0.38f}), 0.9f);
+}
+
+// A click of the window's mouse goes through the input system and the UI to the demo's button,
+// whose action bursts the sparkles.
+TEST(DesktopAppTest, AMouseClickInTheWindowPressesTheDemoButton) {
+    RegisterEngineComponents(ComponentRegistry::Global());
+    tessel_app::RegisterDemoComponents();
+    AssetDatabase assets(TESSEL_SOURCE_ASSETS);
+    Engine engine;
+    engine.SetAssets(&assets);
+    assets.Load<ProjectSettings>("project.json")->Apply(engine);
+    engine.SetBuildScenes({"scenes/demo.scene.json"});
+    DesktopOptions options;
+    options.window.vsync = false;
+    options.frames = 3;
+    auto app = OpenOffscreen(engine, options);
+    if (!app) GTEST_SKIP() << "no offscreen GL here";
+    engine.LoadSceneNow(0);
+    auto* sparkles = engine.FindObject("Sparkles")->GetComponent<ParticleSystem>();
+    ASSERT_NE(sparkles, nullptr);
+
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 270;  // the button's centre, in window pixels from the top
+        e.button.y = 858;
+        SDL_PushEvent(&e);
+    }
+    app->Run();
+    EXPECT_GE(sparkles->particleCount(), 60u);
 }
 
 // Records what the engine tells components about pausing, and frames run while paused.
