@@ -10,6 +10,7 @@
 #include "framework/services/vfx/basic_poolable_visual_effect.h"
 #include "framework/services/vfx/basic_visual_effect.h"
 #include "framework/support/service_fixture.h"
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -125,6 +126,24 @@ TEST_F(VfxServiceTest, AReusedPooledEffectStartsWithoutTheListenersOfItsLastUse)
     second->OnKeyframe();
     second->Complete();
     EXPECT_EQ(calls, (std::vector<std::string>{"second:keyframe", "second:complete"}));
+}
+
+TEST_F(VfxServiceTest, RunningAPooledEffectAgainAllocatesNothing) {
+    VfxService& vfx = StartDefault();
+    engine::SceneObject* parent = engine.CreateObject("Parent");
+    int completions = 0;
+    auto use = [&] {
+        VisualEffectBase* fx = vfx.RunById("burst", parent, engine::Vec3{1, 0, 1});
+        fx->AddCompleteListener([&completions] { ++completions; });
+        fx->AddKeyframeListener([] {});
+        Frames(1);
+        fx->Complete();
+    };
+    use();
+    test_support::AllocationScope allocs;
+    for (int i = 0; i < 10; ++i) use();
+    EXPECT_EQ(allocs.Count(), 0u);
+    EXPECT_EQ(completions, 11);
 }
 
 TEST_F(VfxServiceTest, PooledEffectsArePlacedThenConfiguredFreshOnesConfiguredBeforeWaking) {
