@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -91,6 +92,15 @@ int RunPlay(const std::vector<std::string>& argv) {
         throw UsageError("--scene", "no scene file '" + *scene + "' under " + assetsDir);
 
 #if TESSEL_HAS_DESKTOP
+    // With no display SDL would fall back to drawing offscreen: an endless run that nobody can
+    // see or close is refused, unless the caller chose a video driver or asked for a bounded run.
+    const char* const noDisplay =
+        "no display to show the window on (tessel sim runs headless; --screenshot FILE renders "
+        "offscreen)";
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && frames == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw UsageError("play", noDisplay);
+
     const std::filesystem::path dataDir = engine::ResolveDataFolder(args.GetOr("--data-dir", ""));
 
     engine::CapturingSink capture;
@@ -133,6 +143,9 @@ int RunPlay(const std::vector<std::string>& argv) {
         throw engine::Error(std::string(e.what()) +
                             " (with no display, tessel sim runs the game headless)");
     }
+    const std::string driver = app->window().VideoDriver() ? app->window().VideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !driverChosen && frames == 0)
+        throw UsageError("play", noDisplay);
     engine::InstallOpenAlAudio(eng);
     eng.LoadSceneNow(0);
     app->Run();

@@ -7,6 +7,27 @@
 #include "game/ingame_scene/doors/door_hit_box.h"
 #include "game/ingame_scene/doors/door_image_switcher.h"
 #include "game/ingame_scene/doors/door_material_switcher.h"
+#include "game/ingame_scene/hazards/approaching_hazard.h"
+#include "game/ingame_scene/hazards/hazard.h"
+#include "game/ingame_scene/hazards/hazard_sound.h"
+#include "game/ingame_scene/hazards/projectile_segment.h"
+#include "game/ingame_scene/hazards/spitter.h"
+#include "game/ingame_scene/hazards/spitter_projectile.h"
+#include "game/ingame_scene/hazards/spitter_projectile_hitbox.h"
+#include "game/ingame_scene/pieces/collectable_piece.h"
+#include "game/ingame_scene/pieces/magnet_attraction.h"
+#include "game/ingame_scene/pieces/piece_proxy.h"
+#include "game/ingame_scene/pieces/piece_trigger.h"
+#include "game/ingame_scene/player/player_animator.h"
+#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player/player_body_skin_changer.h"
+#include "game/ingame_scene/player/player_checker.h"
+#include "game/ingame_scene/player/player_draw_path_input.h"
+#include "game/ingame_scene/player/player_hitbox.h"
+#include "game/ingame_scene/player/player_piece_counter_text.h"
+#include "game/ingame_scene/player/player_swipe_input.h"
+#include "game/ingame_scene/player/player_tap_input.h"
+#include "game/ingame_scene/player/player_triggers.h"
 #include "game/ingame_scene/rooms/ground_tile_spawn.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_builder_service.h"
@@ -33,6 +54,28 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::doors::DoorHitBox>("DoorHitBox");
     registry.Register<ingame_scene::doors::DoorImageSwitcher>("DoorImageSwitcher");
     registry.Register<ingame_scene::doors::DoorMaterialSwitcher>("DoorMaterialSwitcher");
+    registry.Register<ingame_scene::player_module::PlayerBody>("PlayerBody");
+    registry.Register<ingame_scene::player_module::PlayerHitbox>("PlayerHitbox");
+    registry.Register<ingame_scene::player_module::PlayerChecker>("PlayerChecker");
+    registry.Register<ingame_scene::player_module::PlayerTriggers>("PlayerTriggers");
+    registry.Register<ingame_scene::player_module::PlayerAnimator>("PlayerAnimator");
+    registry.Register<ingame_scene::player_module::PlayerBodySkinChanger>("PlayerBodySkinChanger");
+    registry.Register<ingame_scene::player_module::PlayerPieceCounterText>(
+        "PlayerPieceCounterText");
+    registry.Register<ingame_scene::player_module::PlayerSwipeInput>("PlayerSwipeInput");
+    registry.Register<ingame_scene::player_module::PlayerTapInput>("PlayerTapInput");
+    registry.Register<ingame_scene::player_module::PlayerDrawPathInput>("PlayerDrawPathInput");
+    registry.Register<ingame_scene::pieces::CollectablePiece>("CollectablePiece");
+    registry.Register<ingame_scene::pieces::PieceTrigger>("PieceTrigger");
+    registry.Register<ingame_scene::pieces::PieceProxy>("PieceProxy");
+    registry.Register<MagnetAttraction>("MagnetAttraction");
+    registry.Register<ingame_scene::hazards::Hazard>("Hazard");
+    registry.Register<ingame_scene::hazards::ApproachingHazard>("ApproachingHazard");
+    registry.Register<ingame_scene::hazards::Spitter>("Spitter");
+    registry.Register<ingame_scene::hazards::SpitterProjectile>("SpitterProjectile");
+    registry.Register<ingame_scene::hazards::SpitterProjectileHitbox>("SpitterProjectileHitbox");
+    registry.Register<ingame_scene::ProjectileSegment>("ProjectileSegment");
+    registry.Register<ingame_scene::hazards::HazardSound>("HazardSound");
 }
 
 }  // namespace corvant::tessel

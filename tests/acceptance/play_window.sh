@@ -23,6 +23,12 @@ expect_error "--frames: expected a whole number" play --frames 0
 expect_error "--scene: no scene file" play --scene scenes/none.scene.json
 expect_error "--touch: takes no value" play --touch=yes
 expect_error "extra: unexpected argument" play extra
+# With no display, an endless run in an invisible window is refused.
+if env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$tessel" play 2>"$tmp/err"; then
+  echo "expected a refusal with no display"; exit 1
+fi
+grep -qx "tessel: play: no display to show the window on .*" "$tmp/err" \
+  || { echo "unexpected error: $(cat "$tmp/err")"; exit 1; }
 
 if ! "$tessel" play --screenshot "$tmp/shot.png" --frames 20 --window 270x480 --seed 4 --stats \
      --data-dir "$tmp/data" >"$tmp/stats.json" 2>"$tmp/err"; then
