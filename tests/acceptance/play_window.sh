@@ -30,7 +30,8 @@ fi
 grep -qx "tessel: play: no display to show the window on .*" "$tmp/err" \
   || { echo "unexpected error: $(cat "$tmp/err")"; exit 1; }
 
-if ! "$tessel" play --screenshot "$tmp/shot.png" --frames 20 --window 270x480 --seed 4 --stats \
+if ! "$tessel" play --scene scenes/demo.scene.json --screenshot "$tmp/shot.png" --frames 20 \
+     --window 270x480 --seed 4 --stats \
      --data-dir "$tmp/data" >"$tmp/stats.json" 2>"$tmp/err"; then
   if grep -q "cannot open a window\|OpenGL ES 2 context" "$tmp/err"; then
     echo "play window: skipped, no offscreen OpenGL here: $(cat "$tmp/err")"; exit 0
