@@ -8,6 +8,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
+#include "engine/core/engine.h"
 #include "engine/platform.h"
 #include "game/register_components.h"
 #if TESSEL_HAS_DESKTOP
@@ -41,6 +42,19 @@ std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir
     (void)dir;
     throw UsageError("--data-dir", "this build has no file preferences store");
 #endif
+}
+
+int SelectScene(engine::Engine& engine, const std::optional<std::string>& scene) {
+    std::vector<std::string> scenes = engine.buildScenes();
+    if (!scene) {
+        if (scenes.empty()) throw UsageError("project.json", "lists no scenes");
+        return 0;
+    }
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i] == *scene) return static_cast<int>(i);
+    scenes.push_back(*scene);
+    engine.SetBuildScenes(scenes);
+    return static_cast<int>(scenes.size() - 1);
 }
 
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ std::string DefaultAssetsFolder();
 void RegisterAllComponents();
 // The player's preferences store in `dir` (created with user-only permissions when missing).
 std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir);
+// The build index of `scene` (added to the build when it is not part of it), or 0 without one.
+int SelectScene(engine::Engine& engine, const std::optional<std::string>& scene);
 // Loads project.json into the engine (layers, build scenes).
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets);
 

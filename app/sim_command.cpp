@@ -73,7 +73,7 @@ int RunSim(const std::vector<std::string>& argv) {
     }
     if (!args.positional().empty())
         throw UsageError(args.positional().front(), "unexpected argument");
-    const std::string scene = args.GetOr("--scene", "scenes/demo.scene.json");
+    const std::optional<std::string> sceneArg = args.Get("--scene");
     std::optional<engine::SimScript> script;
     if (auto path = args.Get("--script")) {
         std::ifstream in(*path, std::ios::binary);
@@ -94,8 +94,8 @@ int RunSim(const std::vector<std::string>& argv) {
     if (!std::filesystem::is_directory(assetsDir))
         throw UsageError("--assets", "no folder '" + assetsDir + "'");
     engine::AssetDatabase assets(assetsDir);
-    if (!assets.Exists(scene))
-        throw UsageError("--scene", "no scene file '" + scene + "' under " + assetsDir);
+    if (sceneArg && !assets.Exists(*sceneArg))
+        throw UsageError("--scene", "no scene file '" + *sceneArg + "' under " + assetsDir);
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
@@ -119,13 +119,14 @@ int RunSim(const std::vector<std::string>& argv) {
     eng.SetPlatform(&platform);
     eng.SetAssets(&assets);
     ApplyProjectSettings(eng, assets);
-    eng.SetBuildScenes({scene});
+    const int sceneIndex = SelectScene(eng, sceneArg);
+    const std::string scene = eng.buildScenes()[static_cast<std::size_t>(sceneIndex)];
     engine::ScriptPlayer* player = nullptr;
     if (script) {
         player = &eng.GetSystem<engine::ScriptPlayer>();
         player->Play(eng, std::move(*script), clockPtr);
     }
-    eng.LoadSceneNow(0);
+    eng.LoadSceneNow(sceneIndex);
     int64_t ran = 0;
     while (ran < frames && !(player && player->quitRequested())) {
         eng.Frame(static_cast<float>(dt));

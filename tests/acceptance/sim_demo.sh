@@ -9,9 +9,9 @@ trap 'rm -rf "$tmp"' EXIT
 "$tessel" --version | grep -q '^tessel '
 "$tessel" --help | grep -q 'sim'
 
-"$tessel" sim --frames 240 --seed 7 --report "$tmp/a.json"
-"$tessel" sim --frames 240 --seed 7 --report "$tmp/b.json"
-"$tessel" sim --frames 240 --seed 8 --report "$tmp/c.json"
+"$tessel" sim --scene scenes/demo.scene.json --frames 240 --seed 7 --report "$tmp/a.json"
+"$tessel" sim --scene scenes/demo.scene.json --frames 240 --seed 7 --report "$tmp/b.json"
+"$tessel" sim --scene scenes/demo.scene.json --frames 240 --seed 8 --report "$tmp/c.json"
 cmp "$tmp/a.json" "$tmp/b.json"
 if cmp -s "$tmp/a.json" "$tmp/c.json"; then echo "different seeds gave the same report"; exit 1; fi
 grep -q '"frames": 240' "$tmp/a.json"

@@ -1,0 +1,37 @@
+#include "game/game_management/register_match_components.h"
+
+#include "engine/assets/component_registry.h"
+#include "framework/initialization/scene_starter_trigger.h"
+#include "game/analytics/analytics_service.h"
+#include "game/game_management/tessel_game_service.h"
+#include "game/game_management/tessel_ingame_scene_starter.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/ingame_scene/ui/currency_indicator.h"
+#include "game/ingame_scene/ui/help_popup.h"
+#include "game/ingame_scene/ui/main_menu_ui_popup.h"
+#include "game/ingame_scene/ui/match_result_popup.h"
+#include "game/ingame_scene/ui/scores_hud_popup.h"
+#include "game/ingame_scene/ui/start_game_button.h"
+#include "game/ingame_scene/vfx/ground_particles.h"
+
+namespace corvant::tessel::game_management {
+
+void RegisterMatchComponents(engine::ComponentRegistry& registry) {
+    registry.Register<plinth::initialization::SceneStarterTrigger>("SceneStarterTrigger");
+    registry.Register<ingame_scene::initialization::TesselIngameSceneStarter>(
+        "TesselIngameSceneStarter");
+    registry.Register<TesselGameService>("TesselGameService");
+    registry.Register<analytics::AnalyticsService>("AnalyticsService");
+    registry.Register<ingame_scene::TesselIngameScene>("TesselIngameScene");
+    registry.Register<ingame_scene::ui::MainMenuUiPopup>("MainMenuUiPopup");
+    registry.Register<ingame_scene::ui::ScoresHudPopup>("ScoresHudPopup");
+    registry.Register<ingame_scene::ui::MatchResultPopup>("MatchResultPopup");
+    registry.Register<ingame_scene::ui::HelpPopup>("HelpPopup");
+    registry.Register<ingame_scene::ui::HelpButton>("HelpButton");
+    registry.Register<ingame_scene::ui::StartGameButton>("StartGameButton");
+    registry.Register<ingame_scene::ui::CurrencyIndicator>("CurrencyIndicator");
+    registry.Register<ingame_scene::ui::HighScoreIndicator>("HighScoreIndicator");
+    registry.Register<ingame_scene::vfx::GroundParticles>("GroundParticles");
+}
+
+}  // namespace corvant::tessel::game_management

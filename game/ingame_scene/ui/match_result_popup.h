@@ -1,0 +1,59 @@
+// MatchResultPopup: the screen shown when the character dies: the distance as "{0}m", a note for
+// a new high score, the daily quest panel, and a retry button. It scales in over 0.5 s; retrying
+// hides it, which runs the close listeners (the scene's reload).
+#pragma once
+
+#include "engine/assets/scene_event.h"
+#include "engine/core/event.h"
+#include "engine/core/function.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/services/popups/popup.h"
+
+namespace corvant::tessel::metagame {
+class TesselMatch;
+class TesselMetagameService;
+}  // namespace corvant::tessel::metagame
+namespace corvant::tessel::quests {
+class TesselQuestService;
+}
+
+namespace corvant::tessel::ingame_scene::ui {
+
+class MatchResultPopup : public plinth::services::popups::Popup {
+  public:
+    static constexpr float kScaleInDuration = 0.5f;
+    static constexpr const char* kScoreFormat = "{0}m";
+
+    engine::SceneEvent GameOverAnimationStart;
+    engine::SceneEvent GameOverAnimationFinished;
+    engine::Ref<engine::SceneObject> questPanel;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::SceneObject> newHighScoreText;
+    engine::Ref<engine::Button> retryButton;
+
+    void Describe(engine::Fields& f) override;
+    void Verify() override {}
+
+    // Shows the finished match; runs before the popup is initialised.
+    void Prepare(metagame::TesselMatch& match);
+    void Init();
+    void HighScoreTextActive(metagame::TesselMatch& match);
+    void OnAnimationOver() { GameOverAnimationFinished.Invoke(); }
+    void ClickedRetry() { Hide(); }
+    void AddCloseListener(engine::Function<void()> callback) {
+        closeListeners_.Add(std::move(callback));
+    }
+
+  protected:
+    void OnInit() override {}
+    void OnBeforeHide() override { closeListeners_.Invoke(); }
+
+  private:
+    engine::Event<> closeListeners_;
+    engine::Ref<metagame::TesselMetagameService> metagameService_;
+    engine::Ref<quests::TesselQuestService> questService_;
+};
+
+}  // namespace corvant::tessel::ingame_scene::ui
