@@ -23,6 +23,7 @@ void CollectablePiece::Describe(engine::Fields& f) {
 }
 
 void CollectablePiece::CollectedBy(player_module::Player& player) {
+    collected_ = true;
     player_ = &player;
     body_ = player.Body();
     // Off first, so that the piece is never collected twice, whatever happens below.

@@ -39,6 +39,9 @@ class CollectablePiece : public engine::Component {
     bool BecomesTail() const { return becomesTail; }
     // Called by the Player before it counts the piece.
     virtual void CollectedBy(player_module::Player& player);
+    // Once collected, a piece is never collected again, even if another of its colliders
+    // comes into the character's volume after the hitbox went off.
+    bool Collected() const { return collected_; }
 
     player_module::Player* player() const { return player_; }
     bool goToPlayer() const { return goToPlayer_; }
@@ -48,6 +51,7 @@ class CollectablePiece : public engine::Component {
 
     player_module::Player* player_ = nullptr;  // lives as long as the scene the piece is in
     engine::Ref<player_module::PlayerBody> body_;
+    bool collected_ = false;
     bool goToPlayer_ = false;
     engine::Vec3 dampVel_;
 };

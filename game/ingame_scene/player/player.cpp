@@ -42,6 +42,7 @@ float Player::DistanceTravelled() const {
 }
 
 void Player::OnObjectEntered(pieces::CollectablePiece& piece) {
+    if (piece.Collected()) return;
     piece.CollectedBy(*this);
     if (!piece.BecomesTail()) return;
     SetPieceCount(pieceCount_ + 1);

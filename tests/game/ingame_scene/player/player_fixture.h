@@ -19,6 +19,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/core/layers.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/events/event_service.h"
 #include "framework/support/service_fixture.h"
