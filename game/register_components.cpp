@@ -33,10 +33,18 @@
 #include "game/ingame_scene/rooms/ground_tile_spawn.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_builder_service.h"
+#include "game/ingame_scene/tutorial/player_tutorial_arrow.h"
+#include "game/ingame_scene/tutorial/player_tutorial_arrow_controller.h"
 #include "game/metagame/tessel_metagame_service.h"
 #include "game/quests/tessel_quest_service.h"
+#include "game/quests/ui/daily_quest_display_panel.h"
+#include "game/quests/ui/quest_button.h"
+#include "game/quests/ui/quest_popup.h"
 #include "game/save/tessel_save_service.h"
 #include "game/store/tessel_store_service.h"
+#include "game/store/ui/skin_button.h"
+#include "game/store/ui/store_menu_popup.h"
+#include "game/store/ui/store_popup_button.h"
 #include "grids/register_components.h"
 
 namespace corvant::tessel {
@@ -79,6 +87,19 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::hazards::SpitterProjectileHitbox>("SpitterProjectileHitbox");
     registry.Register<ingame_scene::ProjectileSegment>("ProjectileSegment");
     registry.Register<ingame_scene::hazards::HazardSound>("HazardSound");
+    registry.Register<ingame_scene::player_module::PlayerTutorialArrow>("PlayerTutorialArrow");
+    registry.Register<ingame_scene::player_module::PlayerTutorialArrowController>(
+        "PlayerTutorialArrowController");
+    registry.Register<ingame_scene::ui::StoreMenuPopup>("StoreMenuPopup");
+    registry.Register<ingame_scene::ui::StorePopupButton>("StorePopupButton");
+    registry.Register<ingame_scene::ui::SkinButton>("SkinButton");
+    registry.Register<ui::DailyQuestDisplayPanel>("DailyQuestDisplayPanel");
+    registry.Register<ui::QuestPopup>("QuestPopup");
+    registry.Register<ingame_scene::ui::QuestButton>("QuestButton");
+    engine::ComponentMethods::Global().Register<ingame_scene::ui::StoreMenuPopup>(
+        "StartClosing", &ingame_scene::ui::StoreMenuPopup::StartClosing);
+    engine::ComponentMethods::Global().Register<ui::DailyQuestDisplayPanel>(
+        "DoCollectSequence", &ui::DailyQuestDisplayPanel::DoCollectSequence);
 }
 
 }  // namespace corvant::tessel
