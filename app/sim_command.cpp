@@ -12,6 +12,7 @@
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "app/match_report.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -121,6 +122,7 @@ int RunSim(const std::vector<std::string>& argv) {
     ApplyProjectSettings(eng, assets);
     const int sceneIndex = SelectScene(eng, sceneArg);
     const std::string scene = eng.buildScenes()[static_cast<std::size_t>(sceneIndex)];
+    auto& matchReport = eng.GetSystem<MatchReport>();
     engine::ScriptPlayer* player = nullptr;
     if (script) {
         player = &eng.GetSystem<engine::ScriptPlayer>();
@@ -147,6 +149,23 @@ int RunSim(const std::vector<std::string>& argv) {
     report["log"] = {{"info", capture.Count(engine::LogLevel::Info)},
                      {"warning", capture.Count(engine::LogLevel::Warning)},
                      {"error", capture.Count(engine::LogLevel::Error)}};
+    auto& matches = report["matches"] = nlohmann::ordered_json::array();
+    for (const MatchRecord& m : matchReport.matches())
+        matches.push_back({{"completed", m.completed},
+                           {"score", m.score},
+                           {"pieces", m.pieces},
+                           {"superPieces", m.superPieces},
+                           {"roomsPassed", m.roomsPassed},
+                           {"causeOfDeath", m.causeOfDeath},
+                           {"newHighScore", m.newHighScore}});
+    report["flags"] = MatchReport::RaisedFlags();
+    const std::string save = MatchReport::SaveDocument(eng);
+    if (save.empty()) {
+        report["save"] = nullptr;
+    } else {
+        auto parsed = nlohmann::ordered_json::parse(save, nullptr, false);
+        report["save"] = parsed.is_discarded() ? nlohmann::ordered_json(save) : parsed;
+    }
     if (player) report["scriptProblems"] = player->problems();
     report["clock"] = clockPtr->Now().ToIso();
     auto& lines = report["lines"] = nlohmann::ordered_json::array();

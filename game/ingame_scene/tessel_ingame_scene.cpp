@@ -1,7 +1,5 @@
 #include "game/ingame_scene/tessel_ingame_scene.h"
 
-#include <cmath>
-
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "framework/services/flags/flag_service.h"
@@ -138,15 +136,7 @@ void TesselIngameScene::OnPlayerDead() {
 }
 
 bool TesselIngameScene::IsNearLiveRooms(engine::Vec2Int cell, int32_t margin) const {
-    if (!roomSpawner_) return false;
-    for (const auto& ref : roomSpawner_->rooms()) {
-        rooms::Room* room = ref.Get();
-        if (!room) continue;
-        const engine::Vec2Int half = room->def().halfSize;
-        const engine::Vec2Int d = cell - room->Position();
-        if (std::abs(d.x) <= half.x + margin && std::abs(d.y) <= half.y + margin) return true;
-    }
-    return false;
+    return roomSpawner_ && roomSpawner_->IsNearLiveRooms(cell, margin);
 }
 
 void TesselIngameScene::OnDestroy() {

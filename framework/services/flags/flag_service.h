@@ -49,6 +49,7 @@ class FlagService : public Service {
     // For inspection and tests: a flag by id (null when never mentioned), and how many exist.
     const internal::Flag* FindFlag(std::string_view flagId) const;
     std::size_t FlagCount() const { return flagsInOrder_.size(); }
+    const internal::Flag& FlagAt(std::size_t i) const { return *flagsInOrder_[i]; }
 
   protected:
     void OnSpawned() override;

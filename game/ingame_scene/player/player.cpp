@@ -93,7 +93,8 @@ void Player::State::OnDoorInteractionStart(doors::Door*) {}
 void Player::State::OnNewDoor(doors::Door&) {}
 void Player::State::OnGameStart() {}
 
-void Player::State::OnHitBy(hazards::Hazard&) {
+void Player::State::OnHitBy(hazards::Hazard& hazard) {
+    Context().causeOfDeath = "hit by " + hazard.sceneObject().name();
     ChangeState(std::make_shared<DeadState>());
 }
 
@@ -133,6 +134,8 @@ void Player::IdleState::TryEnterDoor() {
     doors::Door* door = player.currentDoor.Get();
     if (!door) return;
     if (player.PieceCount() < door->Requirement()) {
+        player.causeOfDeath = "door wanted " + std::to_string(door->Requirement()) +
+                              " pieces, carried " + std::to_string(player.PieceCount());
         ChangeState(std::make_shared<DeadState>());
     } else {
         ChangeState(std::make_shared<OpeningDoorState>(*door));

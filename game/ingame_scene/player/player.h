@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -117,6 +118,9 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
     engine::Ref<doors::Door> currentDoor;
     // The grid position at which the match began.
     engine::Vec2 startingPos;
+    // What ended the match ("hit by <object>", or the door that wanted more pieces); empty while
+    // the character lives.
+    std::string causeOfDeath;
 
     Player() = default;
     Player(const Player&) = delete;
