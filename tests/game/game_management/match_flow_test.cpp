@@ -1,0 +1,174 @@
+// Start-up and the match flow on the shipped in-game scene, headless.
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/project_settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "framework/services/flags/flag_service.h"
+#include "framework/services/popups/popup_service.h"
+#include "framework/services/service_manager.h"
+#include "game/flag_ids.h"
+#include "game/game_management/tessel_game_service.h"
+#include "game/ingame_scene/hazards/hazard.h"
+#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/rooms/room.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/ingame_scene/ui/help_popup.h"
+#include "game/ingame_scene/ui/main_menu_ui_popup.h"
+#include "game/ingame_scene/ui/match_result_popup.h"
+#include "game/ingame_scene/ui/scores_hud_popup.h"
+#include "game/metagame/tessel_match.h"
+#include "game/metagame/tessel_metagame_service.h"
+#include "game/quests/tessel_quest_service.h"
+#include "game/register_components.h"
+#include "grids/grid_mover.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+using corvant::plinth::services::ServiceManager;
+using corvant::plinth::services::popups::PopupService;
+namespace ts = corvant::tessel;
+namespace ui = corvant::tessel::ingame_scene::ui;
+
+class MatchFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ts::RegisterGameComponents(engine::ComponentRegistry::Global());
+        engine.SetPlatform(&platform);
+        engine.SetAssets(&assets);
+        assets.Load<engine::ProjectSettings>("project.json")->Apply(engine);
+        engine.LoadSceneNow(0);
+        Step(2);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Frame(1.f / 60);
+    }
+    ts::TesselGameService& Game() { return *ServiceManager::Get<ts::TesselGameService>(); }
+    ts::ingame_scene::TesselIngameScene& Scene() { return *Game().ActiveScene(); }
+    ts::ingame_scene::player_module::Player& Player() { return *Scene().GetPlayer(); }
+    PopupService& Popups() { return *ServiceManager::Get<PopupService>(); }
+    bool Shown(std::type_index t) { return Popups().IsShown(t); }
+    // Turns the character, as the first swipe does.
+    void Turn() { Player().Body()->Mover().TurnTo({-1, 0}); }
+    // A hit by the approaching hazard.
+    void Kill() {
+        Player().HitBy(
+            *Scene().hazard->sceneObject().GetComponent<ts::ingame_scene::hazards::Hazard>());
+    }
+    void Retry() {
+        Popups().HidePopup<ui::MatchResultPopup>();
+        Step(3);
+    }
+
+    engine::CapturingSink log;
+    engine::HeadlessPlatform platform;
+    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
+    engine::Engine engine;
+};
+
+TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+    EXPECT_TRUE(Shown(typeid(ui::MainMenuUiPopup)));
+    EXPECT_TRUE(Shown(typeid(ui::ScoresHudPopup)));
+    engine::Ref<ts::ingame_scene::TesselIngameScene> firstScene(&Scene());
+    auto* meta = ServiceManager::Get<ts::metagame::TesselMetagameService>();
+    auto* registry = ServiceManager::Instance();
+    // The character waits in its intro state, where the match began.
+    EXPECT_FALSE(Player().Body()->Mover().canMove);
+    EXPECT_EQ(Player().startingPos, Player().Body()->Mover().GridPos());
+
+    Turn();
+    Step(1);
+    Popups().HidePopup<ui::HelpPopup>();
+    Step(2);
+    Kill();
+    Step(2);
+    Retry();
+
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(ServiceManager::Instance(), registry);
+    EXPECT_EQ(ServiceManager::Get<ts::metagame::TesselMetagameService>(), meta);
+    ASSERT_NE(Game().ActiveScene(), nullptr);
+    EXPECT_FALSE(firstScene);  // the old scene is gone; its memory may hold the new one
+    EXPECT_EQ(&Game().ActiveGrid(), &Scene().WorldGrid());
+    EXPECT_TRUE(Shown(typeid(ui::MainMenuUiPopup)));
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST_F(MatchFlowTest, TheHelpScreenHoldsTheFirstMatchOnlyAndTheMenuFadesAway) {
+    auto* flags = ServiceManager::Get<corvant::plinth::services::flags::FlagService>();
+    Turn();
+    Step(1);
+    EXPECT_TRUE(flags->IsRaised(ts::FlagIds::GameIsInMatch));
+    EXPECT_TRUE(Shown(typeid(ui::HelpPopup)));
+    Step(30);
+    EXPECT_FALSE(Player().Body()->Mover().canMove);
+    EXPECT_FALSE(Shown(typeid(ui::MainMenuUiPopup)));  // faded out and hidden
+    Popups().HidePopup<ui::HelpPopup>();
+    Step(1);
+    EXPECT_TRUE(Player().Body()->Mover().canMove);
+
+    Kill();
+    Step(2);
+    EXPECT_FALSE(flags->IsRaised(ts::FlagIds::GameIsInMatch));
+    Retry();
+    Turn();
+    Step(1);
+    EXPECT_FALSE(Shown(typeid(ui::HelpPopup)));
+    EXPECT_TRUE(Player().Body()->Mover().canMove);
+}
+
+TEST_F(MatchFlowTest, TheHazardIsPulledUpOnlyWhenItIsFurtherBehindThanItsDistance) {
+    ts::ingame_scene::rooms::Room& room = *Scene().CurrentRoom();
+    const engine::Vec2Int target =
+        room.StartPosition() - engine::Vec2Int{0, Scene().mainHazardMinDistance};
+    corvant::grids::GridMover& hazard = *Scene().hazard;
+
+    hazard.MoveToInstant(target + engine::Vec2Int{3, 0});
+    Scene().OnRoomChangedTo(room);
+    EXPECT_EQ(hazard.GridPos(),
+              (target + engine::Vec2Int{3, 0}).ToVec2());  // at target.y: left alone
+
+    hazard.MoveToInstant(target - engine::Vec2Int{0, 1});
+    hazard.MoveTo(target);  // gridPos is a whole cell; nudge it to half a row behind
+    Scene().OnRoomChangedTo(room);
+    EXPECT_EQ(hazard.GridPos(), target.ToVec2());
+}
+
+TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
+    auto* meta = ServiceManager::Get<ts::metagame::TesselMetagameService>();
+    auto* quests = ServiceManager::Get<ts::quests::TesselQuestService>();
+    const int32_t coinsBefore = meta->Currency();
+    Turn();
+    Step(1);
+    Popups().HidePopup<ui::HelpPopup>();
+    Step(1);
+    // Three pieces collected and spent at a door.
+    Player().SetPieceCount(3);
+    Player().SetPieceCount(0);
+    // 12.9 cells from the start.
+    Player().RegisterStartPosition(Player().Body()->Mover().GridPos() - engine::Vec2{0, 12.9f});
+    ts::metagame::TesselMatch& match = *Scene().Match();
+    Kill();
+    Step(1);
+    EXPECT_EQ(match.GetCollectedOrbs(), 3);
+    EXPECT_EQ(match.GetScore(), 12);
+    EXPECT_TRUE(match.BeatHighScore());
+    EXPECT_EQ(meta->HighScore(), 12);
+    EXPECT_EQ(meta->Currency(), coinsBefore);  // a match pays nothing at its end
+    ASSERT_TRUE(Shown(typeid(ui::MatchResultPopup)));
+    auto* result = engine.FindObjectOfType<ui::MatchResultPopup>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->scoreText->text(), "12m");
+    EXPECT_TRUE(result->newHighScoreText->activeSelf());
+    EXPECT_TRUE(log.Contains("Player Dead"));
+    (void)quests;
+}
+
+}  // namespace
