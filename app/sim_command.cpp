@@ -15,6 +15,7 @@
 #include "app/match_report.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_player.h"
@@ -61,13 +62,40 @@ class StateHash {
     uint64_t h_ = 1469598103934665603ULL;
 };
 
+// A few lines a person reads: each match, then what the save holds.
+std::string Summary(const nlohmann::ordered_json& report) {
+    std::string out;
+    int n = 0;
+    for (const auto& m : report["matches"]) {
+        out += engine::Format("Match {0}: {1}m, {2} pieces, {3} super pieces, {4} rooms passed",
+                              ++n, m["score"].get<int>(), m["pieces"].get<int>(),
+                              m["superPieces"].get<int>(), m["roomsPassed"].get<int>());
+        if (m["completed"].get<bool>())
+            out += ", " + m["causeOfDeath"].get<std::string>();
+        else
+            out += ", still playing";
+        if (m["newHighScore"].get<bool>()) out += " (new best)";
+        out += "\n";
+    }
+    if (n == 0) out += "No match was played.\n";
+    const auto& save = report["save"];
+    if (save.is_object())
+        out += engine::Format("Best {0}m, {1} coins, daily quest {2} pieces\n",
+                              save.value("HighScore", 0), save.value("Coins", 0),
+                              save["QuestData"]["dailyQuest"].value("questOrbs", 0));
+    out += engine::Format("{0} frames, {1} warnings, {2} errors\n", report["frames"].get<int64_t>(),
+                          report["log"]["warning"].get<std::size_t>(),
+                          report["log"]["error"].get<std::size_t>());
+    return out;
+}
+
 }  // namespace
 
 int RunSim(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--scene", "--script", "--frames", "--dt", "--seed", "--clock", "--data-dir",
                "--assets", "--report"},
-              {"--help"});
+              {"--help", "--summary"});
     if (args.Has("--help")) {
         std::fputs(kSimHelp, stdout);
         return 0;
@@ -173,12 +201,16 @@ int RunSim(const std::vector<std::string>& argv) {
         lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
 
     const std::string text = report.dump(2) + "\n";
+    if (args.Has("--summary")) {
+        const std::string summary = Summary(report);
+        std::fwrite(summary.data(), 1, summary.size(), stdout);
+    }
     if (auto path = args.Get("--report")) {
         std::ofstream out(*path, std::ios::binary | std::ios::trunc);
         out << text;
         out.close();
         if (!out) throw UsageError("--report", "could not write '" + *path + "'");
-    } else {
+    } else if (!args.Has("--summary")) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
     return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;

@@ -10,5 +10,6 @@ cmake --build --preset default -j "$(nproc)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${SDL_VIDEODRIVER:-}" ]; then
   exec ./build/default/tessel play "$@"
 fi
-echo "tools/play.sh: no display here, so the game runs headless (tessel sim)" >&2
+echo "tools/play.sh: no display here, so a scripted match runs headless (tessel sim)" >&2
+if [ $# -eq 0 ]; then set -- --script assets/scripts/demo_match.json --summary; fi
 exec ./build/default/tessel sim "$@"
