@@ -5,6 +5,8 @@
 #include "game/analytics/analytics_service.h"
 #include "game/game_management/tessel_game_service.h"
 #include "game/game_management/tessel_ingame_scene_starter.h"
+#include "game/ingame_scene/grid_follow_player.h"
+#include "game/ingame_scene/grid_mover_init.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/currency_indicator.h"
 #include "game/ingame_scene/ui/help_popup.h"
@@ -32,6 +34,8 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::ui::CurrencyIndicator>("CurrencyIndicator");
     registry.Register<ingame_scene::ui::HighScoreIndicator>("HighScoreIndicator");
     registry.Register<ingame_scene::vfx::GroundParticles>("GroundParticles");
+    registry.Register<grids::GridMoverInit>("GridMoverInit");
+    registry.Register<ingame_scene::GridFollowPlayer>("GridFollowPlayer");
 }
 
 }  // namespace corvant::tessel::game_management

@@ -12,6 +12,7 @@
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
 #include "game/game_management/tessel_game_service.h"
+#include "game/ingame_scene/grid_follow_player.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/player/player.h"
 #include "game/ingame_scene/player/player_body.h"
@@ -169,6 +170,26 @@ TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
     EXPECT_TRUE(result->newHighScoreText->activeSelf());
     EXPECT_TRUE(log.Contains("Player Dead"));
     (void)quests;
+}
+
+TEST_F(MatchFlowTest, AFollowerKeepsItsOffsetInsideTheRoomLessItsBorder) {
+    auto& mover = Player().Body()->Mover();
+    auto* follower = engine.CreateObject("Follower");
+    follower->SetPosition(Player().Body()->sceneObject().position());
+    auto* follow = follower->AddComponent<ts::ingame_scene::GridFollowPlayer>();
+    follow->border = 3;
+    Step(1);
+    ts::ingame_scene::rooms::Room& room = *Scene().CurrentRoom();
+    const float left = 3.f + static_cast<float>(room.Position().x - room.Size().x / 2);
+    const float startY = Scene().WorldGrid().WorldToGrid(follower->position()).y;
+    mover.MoveToInstant(
+        {room.Position().x - room.Size().x / 2 + 1, static_cast<int32_t>(mover.GridPos().y)});
+    Step(120);
+    EXPECT_NEAR(Scene().WorldGrid().WorldToGrid(follower->position()).x, left, 1e-3);
+    EXPECT_NEAR(Scene().WorldGrid().WorldToGrid(follower->position()).y, startY, 1e-3);
+    mover.MoveToInstant({0, static_cast<int32_t>(mover.GridPos().y)});
+    Step(120);
+    EXPECT_NEAR(Scene().WorldGrid().WorldToGrid(follower->position()).x, 0, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "game/ingame_scene/grid_mover_init.h"
+
+#include "engine/core/errors.h"
+#include "framework/services/service_manager.h"
+#include "game/game_management/tessel_game_service.h"
+#include "grids/grid_mover.h"
+
+namespace corvant::grids {
+
+void GridMoverInit::Start() {
+    auto* mover = GetComponent<GridMover>();
+    if (!mover)
+        throw engine::InvalidOperationError("GridMoverInit on '" + sceneObject().name() +
+                                            "' needs a GridMover on its object");
+    auto* game = plinth::services::ServiceManager::Get<tessel::TesselGameService>();
+    if (!game || !game->ActiveScene())
+        throw engine::InvalidOperationError("GridMoverInit on '" + sceneObject().name() +
+                                            "' started with no in-game scene");
+    mover->Init(game->ActiveGrid());
+}
+
+}  // namespace corvant::grids
