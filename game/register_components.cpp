@@ -4,6 +4,7 @@
 #include "engine/assets/scene_event.h"
 #include "game/customization/customization_service.h"
 #include "game/game_management/register_match_components.h"
+#include "game/ingame_scene/camera/camera_controller.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/doors/door_checker.h"
 #include "game/ingame_scene/doors/door_hit_box.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::hazards::SpitterProjectileHitbox>("SpitterProjectileHitbox");
     registry.Register<ingame_scene::ProjectileSegment>("ProjectileSegment");
     registry.Register<ingame_scene::hazards::HazardSound>("HazardSound");
+    registry.Register<ingame_scene::camera_module::CameraController>("CameraController");
     registry.Register<ingame_scene::player_module::PlayerTutorialArrow>("PlayerTutorialArrow");
     registry.Register<ingame_scene::player_module::PlayerTutorialArrowController>(
         "PlayerTutorialArrowController");
