@@ -12,6 +12,7 @@
 #include "game/flag_ids.h"
 #include "game/quests/tessel_quest.h"
 #include "game/quests/tessel_quest_service.h"
+#include "game/sound_ids.h"
 
 namespace corvant::tessel::ui {
 
@@ -132,7 +133,7 @@ void DailyQuestDisplayPanel::DoCollectSequence() {
 }
 
 void DailyQuestDisplayPanel::PlayVictory() {
-    if (auto* audio = audioService_.Get()) audio->SoundEffectTriggered(kVictorySound);
+    if (auto* audio = audioService_.Get()) audio->SoundEffectTriggered(SoundIds::VictorySound);
 }
 
 void DailyQuestDisplayPanel::CollectPrize() {

@@ -31,7 +31,6 @@ namespace corvant::tessel::ui {
 class DailyQuestDisplayPanel : public engine::Component {
   public:
     static constexpr const char* kProgressFormat = "{0}/{1}";
-    static constexpr const char* kVictorySound = "ingame-victory";
     // The collect sequence's timeline, in seconds.
     static constexpr float kWaitBeforeFanfare = 1.0f;
     static constexpr float kBlinkDuration = 0.15f;

@@ -11,6 +11,7 @@
 #include "game/quests/tessel_quest.h"
 #include "game/quests/tessel_quest_service.h"
 #include "game/quests/ui/daily_quest_display_panel.h"
+#include "game/sound_ids.h"
 
 namespace corvant::tessel::ui {
 
@@ -52,12 +53,12 @@ bool QuestPopup::Collecting() const {
 
 void QuestPopup::OkClicked() {
     if (CanCollect() && !Collecting()) {
-        if (OKButtonClickSfx* sfx = OKButtonSFX.Get()) sfx->setSoundId(kCollectSound);
+        if (OKButtonClickSfx* sfx = OKButtonSFX.Get()) sfx->setSoundId(SoundIds::VictorySound);
         quest_->CollectReward();
         if (DailyQuestDisplayPanel* panel = questPanel.Get()) panel->Refresh();
         return;
     }
-    if (OKButtonClickSfx* sfx = OKButtonSFX.Get()) sfx->setSoundId(kCloseSound);
+    if (OKButtonClickSfx* sfx = OKButtonSFX.Get()) sfx->setSoundId(SoundIds::UiNegativeClick);
     Hide();
 }
 

@@ -27,9 +27,6 @@ class DailyQuestDisplayPanel;
 
 class QuestPopup : public plinth::services::popups::Popup {
   public:
-    static constexpr const char* kCollectSound = "ingame-victory";
-    static constexpr const char* kCloseSound = "ui-button-negative-click";
-
     engine::Ref<engine::Text> cooldownText;
     engine::Ref<DailyQuestDisplayPanel> questPanel;
     engine::Ref<engine::Button> okButton;

@@ -9,6 +9,7 @@
 #include "framework/services/service_manager.h"
 #include "game/customization/customization_service.h"
 #include "game/metagame/tessel_metagame_service.h"
+#include "game/sound_ids.h"
 #include "game/store/tessel_store_service.h"
 #include "game/store/unlockables/unlockable_skin.h"
 
@@ -121,12 +122,12 @@ void SkinButton::Play(const char* soundId) {
 void SkinButton::OnClicked() {
     if (!skin_) return;
     if (skin_->IsUnlocked()) {
-        Play(kOwnedClickSound);
+        Play(SoundIds::UiPositiveClick);
     } else if (!skin_->CanUnlock()) {
-        Play(kTooDearSound);
+        Play(SoundIds::InvalidActions);
         return;
     } else {
-        Play(kBoughtSound);
+        Play(SoundIds::StoreSkinBought);
         skin_->Unlock();
     }
     if (auto* custom = customizationService_.Get()) custom->SetActiveSkin(*skin_);

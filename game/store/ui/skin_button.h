@@ -37,10 +37,6 @@ namespace corvant::tessel::ingame_scene::ui {
 
 class SkinButton : public engine::Component {
   public:
-    static constexpr const char* kOwnedClickSound = "ui-button-positive-click";
-    static constexpr const char* kTooDearSound = "ui-button-invalid-action";
-    static constexpr const char* kBoughtSound = "store-skin-bought";
-
     // What the button shows, in the order Refresh decides it.
     enum class State { Equiped, Owned, Buyable, NotBuyable };
 
