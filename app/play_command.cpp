@@ -105,11 +105,7 @@ int RunPlay(const std::vector<std::string>& argv) {
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
-    engine::Log::AddSink(&console);
-    struct RemoveSink {
-        engine::StderrSink* s;
-        ~RemoveSink() { engine::Log::RemoveSink(s); }
-    } removeSink{&console};
+    engine::InstalledSink installedConsole(console);
 
     engine::desktop::DesktopPlatform platform(dataDir);
     engine::Engine eng;

@@ -128,11 +128,7 @@ int RunSim(const std::vector<std::string>& argv) {
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
-    engine::Log::AddSink(&console);
-    struct RemoveSink {
-        engine::StderrSink* s;
-        ~RemoveSink() { engine::Log::RemoveSink(s); }
-    } removeSink{&console};
+    engine::InstalledSink installedConsole(console);
 
     auto clock = std::make_unique<engine::FakeClock>(start);
     engine::FakeClock* clockPtr = clock.get();

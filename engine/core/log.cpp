@@ -34,6 +34,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogSink* s : Sinks()) s->Write(level, text);
 }
 
+InstalledSink::InstalledSink(LogSink& sink) : sink_(sink) {
+    Log::AddSink(&sink_);
+}
+InstalledSink::~InstalledSink() {
+    Log::RemoveSink(&sink_);
+}
+
 CapturingSink::CapturingSink() {
     Log::AddSink(this);
 }

@@ -54,6 +54,18 @@ class StderrSink : public LogSink {
     LogLevel minimum_;
 };
 
+// Installs a sink for its own lifetime.
+class InstalledSink {
+  public:
+    explicit InstalledSink(LogSink& sink);
+    ~InstalledSink();
+    InstalledSink(const InstalledSink&) = delete;
+    InstalledSink& operator=(const InstalledSink&) = delete;
+
+  private:
+    LogSink& sink_;
+};
+
 class Log {
   public:
     static void AddSink(LogSink* sink);

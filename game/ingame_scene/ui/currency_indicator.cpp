@@ -7,62 +7,52 @@
 #include "game/metagame/tessel_metagame_service.h"
 
 namespace corvant::tessel::ingame_scene::ui {
-namespace {
 
-engine::Text* RequireText(engine::Component& c) {
-    auto* t = c.GetComponent<engine::Text>();
-    if (!t)
-        throw engine::InvalidOperationError(c.TypeName() + " on '" + c.sceneObject().name() +
+using metagame::TesselMetagameService;
+
+void MetagameValueIndicator::Awake() {
+    text_ = GetComponent<engine::Text>();
+    if (!text_)
+        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
                                             "' needs a Text on its object");
-    return t;
 }
 
-metagame::TesselMetagameService& RequireMeta(engine::Component& c) {
-    auto* m = plinth::services::ServiceManager::Get<metagame::TesselMetagameService>();
-    if (!m)
-        throw engine::InvalidOperationError(c.TypeName() + " on '" + c.sceneObject().name() +
+void MetagameValueIndicator::Start() {
+    auto* meta = plinth::services::ServiceManager::Get<TesselMetagameService>();
+    if (!meta)
+        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
                                             "': the metagame service has not been started");
-    return *m;
-}
-
-}  // namespace
-
-void CurrencyIndicator::Awake() {
-    text_ = RequireText(*this);
-}
-
-void CurrencyIndicator::Start() {
-    auto& meta = RequireMeta(*this);
-    metaGameService_ = &meta;
-    token_ = meta.CurrencyChanged.Add(this, [this](int32_t, int32_t) { Show(); });
+    metaGameService_ = meta;
+    token_ = Subscribe(*meta);
     Show();
 }
 
-void CurrencyIndicator::Show() {
-    if (text_ && metaGameService_) text_->SetText(std::to_string(metaGameService_->Currency()));
+void MetagameValueIndicator::Show() {
+    if (text_ && metaGameService_) text_->SetText(std::to_string(Read(*metaGameService_)));
 }
 
-void CurrencyIndicator::OnDestroy() {
-    if (metaGameService_) metaGameService_->CurrencyChanged.Remove(token_);
+void MetagameValueIndicator::OnDestroy() {
+    if (metaGameService_) Unsubscribe(*metaGameService_, token_);
 }
 
-void HighScoreIndicator::Awake() {
-    text_ = RequireText(*this);
+int32_t CurrencyIndicator::Read(const TesselMetagameService& meta) const {
+    return meta.Currency();
+}
+engine::EventToken CurrencyIndicator::Subscribe(TesselMetagameService& meta) {
+    return meta.CurrencyChanged.Add(this, [this](int32_t, int32_t) { Show(); });
+}
+void CurrencyIndicator::Unsubscribe(TesselMetagameService& meta, engine::EventToken token) {
+    meta.CurrencyChanged.Remove(token);
 }
 
-void HighScoreIndicator::Start() {
-    auto& meta = RequireMeta(*this);
-    metaGameService_ = &meta;
-    token_ = meta.HighScoreUpdated.Add(this, [this](int32_t) { Show(); });
-    Show();
+int32_t HighScoreIndicator::Read(const TesselMetagameService& meta) const {
+    return meta.HighScore();
 }
-
-void HighScoreIndicator::Show() {
-    if (text_ && metaGameService_) text_->SetText(std::to_string(metaGameService_->HighScore()));
+engine::EventToken HighScoreIndicator::Subscribe(TesselMetagameService& meta) {
+    return meta.HighScoreUpdated.Add(this, [this](int32_t) { Show(); });
 }
-
-void HighScoreIndicator::OnDestroy() {
-    if (metaGameService_) metaGameService_->HighScoreUpdated.Remove(token_);
+void HighScoreIndicator::Unsubscribe(TesselMetagameService& meta, engine::EventToken token) {
+    meta.HighScoreUpdated.Remove(token);
 }
 
 }  // namespace corvant::tessel::ingame_scene::ui

@@ -2,6 +2,8 @@
 // read from the metagame service when they start and again at every change.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -13,12 +15,18 @@ class TesselMetagameService;
 
 namespace corvant::tessel::ingame_scene::ui {
 
-class CurrencyIndicator : public engine::Component {
+// A text showing one number of the metagame service, kept up to date by one of its events.
+class MetagameValueIndicator : public engine::Component {
   public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Show();
+
+  protected:
+    virtual int32_t Read(const metagame::TesselMetagameService& meta) const = 0;
+    virtual engine::EventToken Subscribe(metagame::TesselMetagameService& meta) = 0;
+    virtual void Unsubscribe(metagame::TesselMetagameService& meta, engine::EventToken token) = 0;
 
   private:
     engine::Ref<engine::Text> text_;
@@ -26,17 +34,18 @@ class CurrencyIndicator : public engine::Component {
     engine::EventToken token_;
 };
 
-class HighScoreIndicator : public engine::Component {
-  public:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    void Show();
+class CurrencyIndicator : public MetagameValueIndicator {
+  protected:
+    int32_t Read(const metagame::TesselMetagameService& meta) const override;
+    engine::EventToken Subscribe(metagame::TesselMetagameService& meta) override;
+    void Unsubscribe(metagame::TesselMetagameService& meta, engine::EventToken token) override;
+};
 
-  private:
-    engine::Ref<engine::Text> text_;
-    engine::Ref<metagame::TesselMetagameService> metaGameService_;
-    engine::EventToken token_;
+class HighScoreIndicator : public MetagameValueIndicator {
+  protected:
+    int32_t Read(const metagame::TesselMetagameService& meta) const override;
+    engine::EventToken Subscribe(metagame::TesselMetagameService& meta) override;
+    void Unsubscribe(metagame::TesselMetagameService& meta, engine::EventToken token) override;
 };
 
 }  // namespace corvant::tessel::ingame_scene::ui

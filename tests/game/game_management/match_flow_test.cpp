@@ -18,6 +18,7 @@
 #include "game/ingame_scene/player/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/ingame_scene/ui/currency_indicator.h"
 #include "game/ingame_scene/ui/help_popup.h"
 #include "game/ingame_scene/ui/main_menu_ui_popup.h"
 #include "game/ingame_scene/ui/match_result_popup.h"
@@ -170,6 +171,22 @@ TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
     EXPECT_TRUE(result->newHighScoreText->activeSelf());
     EXPECT_TRUE(log.Contains("Player Dead"));
     (void)quests;
+}
+
+TEST_F(MatchFlowTest, IndicatorsShowTheBalanceAndBestAndFollowTheirChanges) {
+    auto* meta = ServiceManager::Get<ts::metagame::TesselMetagameService>();
+    auto* coins = engine.FindObjectOfType<ui::CurrencyIndicator>();
+    auto* best = engine.FindObjectOfType<ui::HighScoreIndicator>();
+    ASSERT_TRUE(coins && best);
+    meta->GainCurrency(7);
+    EXPECT_EQ(coins->GetComponent<engine::Text>()->text(), std::to_string(meta->Currency()));
+    // One made after the change reads the service when it starts.
+    auto* late = engine.CreateObject("Late", &coins->sceneObject());
+    late->AddComponent<engine::Text>();
+    late->AddComponent<ui::CurrencyIndicator>();
+    Step(1);
+    EXPECT_EQ(late->GetComponent<engine::Text>()->text(), std::to_string(meta->Currency()));
+    EXPECT_EQ(best->GetComponent<engine::Text>()->text(), std::to_string(meta->HighScore()));
 }
 
 TEST_F(MatchFlowTest, AFollowerKeepsItsOffsetInsideTheRoomLessItsBorder) {
