@@ -40,20 +40,20 @@ void AudioMixer::Describe(Fields& f) {
     f("parameters", parameterSpecs_);
 }
 
-void AudioMixer::Build(const GroupSpec& spec, AudioMixerGroup* parent, const std::string& pointer) {
-    if (spec.name.empty()) throw AssetError(assetPath(), pointer + "/name", "a group needs a name");
-    if (FindGroup(spec.name))
+void AudioMixer::Build(const GroupSpec& desc, AudioMixerGroup* parent, const std::string& pointer) {
+    if (desc.name.empty()) throw AssetError(assetPath(), pointer + "/name", "a group needs a name");
+    if (FindGroup(desc.name))
         throw AssetError(assetPath(), pointer + "/name",
-                         "a second group named \"" + spec.name + "\"");
+                         "a second group named \"" + desc.name + "\"");
     auto g = std::make_unique<AudioMixerGroup>();
-    g->name_ = spec.name;
+    g->name_ = desc.name;
     g->parent_ = parent;
     g->mixer_ = this;
-    g->volume_ = spec.volume;
+    g->volume_ = desc.volume;
     AudioMixerGroup* raw = g.get();
     groups_.push_back(std::move(g));
-    for (std::size_t i = 0; i < spec.children.size(); ++i)
-        Build(spec.children[i], raw, pointer + "/children/" + std::to_string(i));
+    for (std::size_t i = 0; i < desc.children.size(); ++i)
+        Build(desc.children[i], raw, pointer + "/children/" + std::to_string(i));
 }
 
 void AudioMixer::Validate() {

@@ -80,7 +80,7 @@ class AudioMixer final : public DataAsset {
         AudioMixerGroup* group;
         float initial;
     };
-    void Build(const GroupSpec& spec, AudioMixerGroup* parent, const std::string& pointer);
+    void Build(const GroupSpec& desc, AudioMixerGroup* parent, const std::string& pointer);
     const Parameter* FindParameter(std::string_view name) const;
 
     GroupSpec masterSpec_{"Master", 0.f, {}};
