@@ -1,6 +1,7 @@
 // TesselSceneStarterBase: requests the game's fourteen services in their fixed order, handing
-// each new one the services it depends on. On a reload every request returns the existing
-// service and no hand-over runs again.
+// each new one the services it depends on, then the effect service that scene events play
+// effects through. On a reload every request returns the existing service and no hand-over runs
+// again.
 #pragma once
 
 #include "engine/core/ref.h"

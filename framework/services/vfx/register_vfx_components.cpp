@@ -5,6 +5,7 @@
 #include "framework/services/vfx/basic_poolable_visual_effect.h"
 #include "framework/services/vfx/basic_visual_effect.h"
 #include "framework/services/vfx/completion_timer.h"
+#include "framework/services/vfx/helpers/run_effect_action.h"
 #include "framework/services/vfx/helpers/visual_effect_trigger.h"
 #include "framework/services/vfx/vfx_service.h"
 
@@ -25,6 +26,7 @@ void RegisterVfxComponents(engine::ComponentRegistry& registry) {
     methods.Register<BasicVisualEffect>("OnKeyframe", &BasicVisualEffect::OnKeyframe);
     methods.Register<BasicVisualEffect>("OnComplete", &BasicVisualEffect::OnComplete);
     methods.Register<CompletionTimer>("Run", &CompletionTimer::Run);
+    engine::SceneActionRegistry::Global().Register<helpers::RunEffectAction>("RunEffect");
 }
 
 }  // namespace corvant::plinth::services::visual_effects

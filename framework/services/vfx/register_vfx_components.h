@@ -1,4 +1,5 @@
-// Registers the visual-effect service, the effect components and their designer-callable methods.
+// Registers the visual-effect service, the effect components, their designer-callable methods
+// and the "RunEffect" scene action.
 #pragma once
 
 namespace engine {

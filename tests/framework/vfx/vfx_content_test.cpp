@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
@@ -39,7 +40,12 @@ TEST(VfxContentTest, EveryShippedEffectShowsParticlesAndEndsWithinTwoSeconds) {
     registry->Initialize();
     VfxService& vfx = *registry->SafeInitializeService<VfxService>();
 
-    for (const char* id : {"piece-collected", "door-opening", "character-death"}) {
+    // Every id of the shipped table, pooled and fresh.
+    std::vector<std::string> ids;
+    for (const auto& m : vfx.database->idIndexedPrototypesPoolable) ids.push_back(m.key);
+    for (const auto& m : vfx.database->idIndexedPrototypes) ids.push_back(m.key);
+    EXPECT_GE(ids.size(), 4u);
+    for (const std::string& id : ids) {
         SCOPED_TRACE(id);
         bool keyframe = false, complete = false;
         VisualEffectBase* fx = vfx.RunById(id, nullptr, engine::Vec3{2, 0, 3}, [&](auto& e) {
@@ -56,9 +62,9 @@ TEST(VfxContentTest, EveryShippedEffectShowsParticlesAndEndsWithinTwoSeconds) {
         EXPECT_TRUE(keyframe);
         EXPECT_GE(peak, 5u);
     }
-    // The pooled burst went back to its pool, switched off.
-    EXPECT_EQ(vfx.FindPool("piece-collected")->pooledCount(),
-              vfx.FindPool("piece-collected")->totalObjects());
+    // The pooled bursts went back to their pools, switched off.
+    for (const auto& m : vfx.database->idIndexedPrototypesPoolable)
+        EXPECT_EQ(vfx.FindPool(m.key)->pooledCount(), vfx.FindPool(m.key)->totalObjects()) << m.key;
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class MatchFlowTest : public ::testing::Test {
 };
 
 TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
     EXPECT_TRUE(Shown(typeid(ui::MainMenuUiPopup)));
     EXPECT_TRUE(Shown(typeid(ui::ScoresHudPopup)));
@@ -93,7 +93,7 @@ TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
     Step(2);
     Retry();
 
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
     EXPECT_EQ(ServiceManager::Instance(), registry);
     EXPECT_EQ(ServiceManager::Get<ts::metagame::TesselMetagameService>(), meta);
     ASSERT_NE(Game().ActiveScene(), nullptr);
