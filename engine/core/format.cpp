@@ -1,6 +1,9 @@
 #include "engine/core/format.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/errors.h"
 
@@ -74,8 +77,58 @@ std::string FormatErased(std::string_view fmt, const Appender* fns, const void* 
     return out;
 }
 
+std::string ShortestRoundTrip(double v, bool single) {
+    if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    if (v == 0) return std::signbit(v) ? "-0" : "0";
+    // The correctly rounded text with 1, 2, ... significant digits until it reads back.
+    char buf[64];
+    const int maxDigits = single ? 9 : 17;
+    for (int digits = 1; digits <= maxDigits; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+        const bool same = single ? std::strtof(buf, nullptr) == static_cast<float>(v)
+                                 : std::strtod(buf, nullptr) == v;
+        if (same) break;
+    }
+    // buf is "[-]d[.ddd]e(+|-)XX".
+    std::string_view text(buf);
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e))
+        if (c != '.') digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::atoi(text.data() + e + 1);
+    const int n = static_cast<int>(digits.size());
+
+    std::string scientific = digits.substr(0, 1);
+    if (n > 1) scientific += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    scientific += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) scientific.push_back('0');
+    scientific += std::to_string(magnitude);
+
+    // Whichever is shorter, fixed on a tie. A whole number in fixed form is written with its
+    // exact digits rather than padded with zeros.
+    const std::string sign = negative ? "-" : "";
+    std::string fixed;
+    if (exponent < 0) {
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (exponent + 1 >= n) {
+        if (static_cast<std::size_t>(exponent + 1) > scientific.size()) return sign + scientific;
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(v));
+        fixed = buf;
+    } else {
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
 }  // namespace format_detail
 
+#if defined(__cpp_lib_to_chars)
 std::string NumberToString(double v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -86,5 +139,13 @@ std::string NumberToString(float v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
+#else
+std::string NumberToString(double v) {
+    return format_detail::ShortestRoundTrip(v, false);
+}
+std::string NumberToString(float v) {
+    return format_detail::ShortestRoundTrip(v, true);
+}
+#endif
 
 }  // namespace engine

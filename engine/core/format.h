@@ -44,6 +44,10 @@ void AppendErased(std::string& out, const void* p) {
     AppendAny(out, *static_cast<const T*>(p));
 }
 std::string FormatErased(std::string_view fmt, const Appender* fns, const void* const* args, int n);
+// NumberToString where the standard library has no floating-point std::to_chars (the web
+// toolchain's): the fewest significant digits that read back as `v` (as a float when `single`),
+// laid out as std::to_chars lays them out.
+std::string ShortestRoundTrip(double v, bool single);
 }  // namespace format_detail
 
 // Format("Spawned Service {0} as {1}", a, b). A placeholder beyond the arguments, or an

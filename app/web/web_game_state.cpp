@@ -1,0 +1,55 @@
+#include "app/web/web_game_state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/platform.h"
+#include "framework/services/flags/flag_service.h"
+#include "framework/services/service_manager.h"
+#include "game/flag_ids.h"
+#include "game/game_management/tessel_game_service.h"
+#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "grids/grid_mover.h"
+
+namespace tessel_app {
+
+std::string WebGameState(engine::Engine& engine) {
+    using corvant::plinth::services::ServiceManager;
+    using nlohmann::json;
+    json state = json::object();
+    if (engine.platform()) {
+        const auto save = engine.platform()->preferences().GetString("TesselSaveData");
+        state["save"] = save ? json(*save) : json(nullptr);
+    }
+    if (!ServiceManager::Instance()) return state.dump();
+
+    json flags = json::array();
+    bool inMatch = false;
+    if (auto* service = ServiceManager::Get<corvant::plinth::services::flags::FlagService>()) {
+        using corvant::tessel::FlagIds;
+        for (const char* id :
+             {FlagIds::GameIsInMatch, FlagIds::GameMadeFirstRun, FlagIds::UiMenuOpen,
+              FlagIds::UiStoreOpen, FlagIds::UiStoreOpenAnimating, FlagIds::CollectingQuest})
+            if (service->IsRaised(id)) flags.push_back(id);
+        inMatch = service->IsRaised(FlagIds::GameIsInMatch);
+    }
+    state["flags"] = flags;
+    state["inMatch"] = inMatch;
+
+    auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
+    auto* scene = game ? game->ActiveScene() : nullptr;
+    auto* player = scene ? scene->GetPlayer() : nullptr;
+    if (player) {
+        json p = {{"pieces", player->PieceCount()}};
+        if (auto* body = player->Body(); body && body->mover) {
+            const engine::Vec2 d = body->mover->Direction();
+            p["direction"] = json::array({d.x, d.y});
+        }
+        state["player"] = p;
+    }
+    return state.dump();
+}
+
+}  // namespace tessel_app

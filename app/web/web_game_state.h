@@ -1,0 +1,17 @@
+// The game's part of the web debug hook (tessel.state().game): the game's flags that are raised,
+// whether a match runs, the character's heading and pieces, and the stored save
+// document, so a browser test can play through the real page and check what the game made of it.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace tessel_app {
+
+// A JSON object; its fields are absent where the game has not started them yet.
+std::string WebGameState(engine::Engine& engine);
+
+}  // namespace tessel_app

@@ -1,0 +1,29 @@
+// ConsoleSink: the engine log in the browser's console (info as console.log, warnings as
+// console.warn, errors as console.error), and a count of each level for the debug hook.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::web {
+
+class ConsoleSink final : public LogSink {
+  public:
+    // Installs itself for its lifetime.
+    ConsoleSink();
+    ~ConsoleSink() override;
+    ConsoleSink(const ConsoleSink&) = delete;
+    ConsoleSink& operator=(const ConsoleSink&) = delete;
+
+    void Write(LogLevel level, std::string_view text) override;
+    std::size_t Count(LogLevel level) const { return counts_[static_cast<std::size_t>(level)]; }
+
+  private:
+    std::array<std::size_t, 3> counts_{};
+    std::string line_;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,202 @@
+#include "platform/web/web_debug_hook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
+#include "platform/web/console_sink.h"
+#include "platform/web/web_app.h"
+#include "platform/web/web_platform.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, tessel_install_debug_hook, (), {
+    var text = function(s) {
+        var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+        stringToUTF8(s, p, n);
+        return p;
+    };
+    var call = function(fn, args) {
+        var ptrs = args.map(function(a) { return a === null ? 0 : text(String(a)); });
+        try { return fn.apply(null, ptrs); } finally { ptrs.forEach(function(p) { if (p) _free(p); }); }
+    };
+    window.tessel = {
+        state: function() {
+            var s = JSON.parse(UTF8ToString(_tessel_debug_state()));
+            s.audio.contexts = [];
+            if (typeof AL !== "undefined" && AL.contexts)
+                for (var id in AL.contexts)
+                    if (AL.contexts[id] && AL.contexts[id].audioCtx)
+                        s.audio.contexts.push(AL.contexts[id].audioCtx.state);
+            return s;
+        },
+        preference: function(key) {
+            var p = call(_tessel_debug_preference, [key]);
+            if (!p) return null;
+            var v = UTF8ToString(p);
+            _free(p);
+            return v;
+        },
+        setPreference: function(key, value) {
+            return call(_tessel_debug_set_preference, [key, value]) !== 0;
+        }
+    };
+});
+EM_JS(void, tessel_remove_debug_hook, (), { delete window.tessel; });
+// clang-format on
+
+const char* PhaseName(engine::TouchPhase p) {
+    switch (p) {
+        case engine::TouchPhase::Began:
+            return "Began";
+        case engine::TouchPhase::Moved:
+            return "Moved";
+        case engine::TouchPhase::Stationary:
+            return "Stationary";
+        case engine::TouchPhase::Ended:
+            return "Ended";
+        case engine::TouchPhase::Canceled:
+            return "Canceled";
+    }
+    return "";
+}
+
+nlohmann::json Pair(float x, float y) {
+    return nlohmann::json::array({x, y});
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tessel_debug_state() {
+    static std::string text;
+    auto* hook = engine::web::WebDebugHook::Current();
+    text = hook ? hook->State() : "{}";
+    return text.c_str();
+}
+
+// A malloc'd copy of the stored text (the caller frees it), or null.
+EMSCRIPTEN_KEEPALIVE char* tessel_debug_preference(const char* key) {
+    auto* hook = engine::web::WebDebugHook::Current();
+    if (!hook || !key) return nullptr;
+    const auto value = hook->platform().preferences().GetString(key);
+    if (!value) return nullptr;
+    char* out = static_cast<char*>(std::malloc(value->size() + 1));
+    std::copy(value->begin(), value->end(), out);
+    out[value->size()] = '\0';
+    return out;
+}
+
+EMSCRIPTEN_KEEPALIVE int tessel_debug_set_preference(const char* key, const char* value) {
+    auto* hook = engine::web::WebDebugHook::Current();
+    if (!hook || !key) return 0;
+    engine::PreferencesStore& store = hook->platform().preferences();
+    if (value)
+        store.SetString(key, value);
+    else
+        store.DeleteKey(key);
+    return store.Flush() ? 1 : 0;
+}
+
+}  // extern "C"
+
+namespace engine::web {
+
+WebDebugHook* WebDebugHook::current_ = nullptr;
+
+WebDebugHook::WebDebugHook(Engine& engine, WebApp& app, WebPlatform& platform,
+                           const ConsoleSink& log)
+    : engine_(engine), app_(app), platform_(platform), log_(log) {
+    current_ = this;
+    tessel_install_debug_hook();
+}
+
+WebDebugHook::~WebDebugHook() {
+    tessel_remove_debug_hook();
+    if (current_ == this) current_ = nullptr;
+}
+
+void WebDebugHook::AfterFrame() {
+    const InputSystem& input = engine_.GetSystem<InputSystem>();
+    mostTouches_ = std::max(mostTouches_, input.touchCount());
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        if (t.phase == TouchPhase::Began) {
+            ++touchesBegan_;
+            lastBegan_ = t.position;
+        } else if (t.phase == TouchPhase::Ended) {
+            ++touchesEnded_;
+            lastEnded_ = t.position;
+        } else if (t.phase == TouchPhase::Canceled) {
+            ++touchesCanceled_;
+        }
+    }
+}
+
+std::string WebDebugHook::State() const {
+    using nlohmann::json;
+    InputSystem& input = engine_.GetSystem<InputSystem>();
+    const WebFrameStats& s = app_.stats();
+    const DrawList& drawn = engine_.GetSystem<RenderSystem>().drawList();
+    json touches = json::array();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const Touch& t = input.GetTouch(i);
+        touches.push_back({{"id", t.fingerId},
+                           {"phase", PhaseName(t.phase)},
+                           {"position", Pair(t.position.x, t.position.y)}});
+    }
+    json aside = json::array();
+    for (const std::string& name : platform_.store().setAside()) aside.push_back(name);
+    json state = {
+        {"platform", platform_.Name()},
+        {"frames", s.frames},
+        {"engineFrames", engine_.time().frameCount},
+        {"time", engine_.time().time},
+        {"fps", s.framesPerSecond},
+        {"workMs", s.workMs},
+        {"drawCalls", s.drawCalls},
+        {"paused", engine_.applicationPaused()},
+        {"contextLost", s.contextLost},
+        {"scene", engine_.activeSceneIndex()},
+        {"drawn",
+         {{"meshes", drawn.meshes.size()},
+          {"particles", drawn.particles.size()},
+          {"uiQuads", drawn.uiQuads.size()}}},
+        {"rootObjects", engine_.RootCount()},
+        {"canvas",
+         {{"css", Pair(s.cssSize.x, s.cssSize.y)},
+          {"pixels", json::array({s.pixels.x, s.pixels.y})},
+          {"pixelRatio", s.pixelRatio}}},
+        {"input",
+         {{"touchDevice", app_.touchDevice()},
+          {"touches", touches},
+          {"touchesBegan", touchesBegan_},
+          {"touchesEnded", touchesEnded_},
+          {"touchesCanceled", touchesCanceled_},
+          {"mostTouches", mostTouches_},
+          {"lastBegan", Pair(lastBegan_.x, lastBegan_.y)},
+          {"lastEnded", Pair(lastEnded_.x, lastEnded_.y)},
+          {"mouse",
+           {{"position", Pair(input.mousePosition().x, input.mousePosition().y)},
+            {"buttons", json::array({input.GetMouseButton(0), input.GetMouseButton(1),
+                                     input.GetMouseButton(2)})}}},
+          {"horizontal", input.GetAxisRaw("Horizontal")},
+          {"vertical", input.GetAxisRaw("Vertical")}}},
+        {"log",
+         {{"errors", log_.Count(LogLevel::Error)}, {"warnings", log_.Count(LogLevel::Warning)}}},
+        {"storage", {{"available", platform_.store().available()}, {"setAside", aside}}},
+        {"audio", {{"device", engine_.GetSystem<AudioSystem>().device().Name()}}},
+    };
+    if (gameState) state["game"] = json::parse(gameState(), nullptr, false);
+    return state.dump();
+}
+
+}  // namespace engine::web

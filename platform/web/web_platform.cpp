@@ -1,0 +1,99 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten/emscripten.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+// clang-format off
+EM_JS(int, tessel_can_vibrate, (), {
+    return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
+});
+// Whether the page has had a tap or key press, without which browsers refuse to vibrate.
+EM_JS(int, tessel_user_activated, (), {
+    var a = navigator.userActivation;
+    return !a || a.hasBeenActive ? 1 : 0;
+});
+// Plays `count` durations from `data` (off, on, off, on ...), then again from index `repeat`
+// until cancelled when `repeat` >= 0. navigator.vibrate patterns start with a vibration instead.
+EM_JS(void, tessel_vibrate, (const double* data, int count, int repeat), {
+    var steps = [];
+    for (var i = 0; i < count; ++i) steps.push(Math.max(0, HEAPF64[(data >> 3) + i]));
+    if (Module.tesselVibrateTimer) clearTimeout(Module.tesselVibrateTimer);
+    Module.tesselVibrateTimer = 0;
+    var sum = function(list) { return list.reduce(function(a, b) { return a + b; }, 0); };
+    navigator.vibrate([0].concat(steps));
+    if (repeat < 0) return;
+    var tail = steps.slice(repeat);
+    // From an odd index the repeated part starts with a vibration.
+    var webTail = repeat % 2 === 1 ? tail : [0].concat(tail);
+    if (sum(tail) <= 0) return;
+    var again = function() {
+        navigator.vibrate(webTail);
+        Module.tesselVibrateTimer = setTimeout(again, sum(tail));
+    };
+    Module.tesselVibrateTimer = setTimeout(again, sum(steps));
+});
+EM_JS(void, tessel_vibrate_cancel, (), {
+    if (Module.tesselVibrateTimer) clearTimeout(Module.tesselVibrateTimer);
+    Module.tesselVibrateTimer = 0;
+    navigator.vibrate(0);
+});
+EM_JS(int, tessel_share, (const char* text, const char* url), {
+    if (typeof navigator.share !== "function") return 0;
+    var data = {};
+    var t = UTF8ToString(text), u = UTF8ToString(url);
+    if (t) data.text = t;
+    if (u) data.url = u;
+    try {
+        if (typeof navigator.canShare === "function" && !navigator.canShare(data)) return 0;
+        navigator.share(data).catch(function(e) {
+            if (e && e.name !== "AbortError") console.warn("Share failed: " + e);
+        });
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
+}  // namespace
+
+namespace engine::web {
+
+bool NavigatorVibrator::HasVibrator() const {
+    return tessel_can_vibrate() != 0;
+}
+
+void NavigatorVibrator::Vibrate(int64_t milliseconds) {
+    Vibrate(std::vector<int64_t>{0, milliseconds}, -1);
+}
+
+void NavigatorVibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
+    if (!HasVibrator()) {
+        Log::Info("Vibrate: this browser has no vibration");
+        return;
+    }
+    if (!tessel_user_activated()) {
+        Log::Info("Vibrate: dropped, the player has not touched the page yet");
+        return;
+    }
+    if (repeat < -1 || repeat >= static_cast<int>(pattern.size())) {
+        Log::Warning("Vibrate: repeat index {0} is outside the pattern of {1} steps; played once",
+                     repeat, pattern.size());
+        repeat = -1;
+    }
+    std::vector<double> steps(pattern.begin(), pattern.end());
+    tessel_vibrate(steps.data(), static_cast<int>(steps.size()), repeat);
+}
+
+void NavigatorVibrator::Cancel() {
+    if (HasVibrator()) tessel_vibrate_cancel();
+}
+
+bool NavigatorShareSheet::Share(const std::string& text, const std::string& url) {
+    return tessel_share(text.c_str(), url.c_str()) != 0;
+}
+
+}  // namespace engine::web
