@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libopenal-dev libgles-dev fonts-dejavu-core
-  libgl1-mesa-dri xvfb xauth jq
+  libgl1-mesa-dri xvfb xauth jq xdotool
 )
 
 missing=()

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# A match of tessel play in a real window on a virtual X display, played as a person would: once
+# with the keyboard (key presses through xdotool) and once as a touch device (--touch, mouse drags
+# acting as a finger). Each time the first turn starts the match, the help screen is closed with
+# its button, the character turns up the column of pieces, collects them, opens the first door and
+# walks into a wall; the save file in --data-dir must then hold the new high score and the pieces
+# counted for the daily quest. Skips when xvfb-run, xdotool or an OpenGL ES 2 context is missing.
+set -euo pipefail
+tessel="$1"
+
+for tool in xvfb-run xdotool jq; do
+  if ! command -v "$tool" >/dev/null; then echo "play match: skipped, no $tool"; exit 0; fi
+done
+if [ -z "${TESSEL_IN_XVFB:-}" ]; then
+  exec env TESSEL_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x1100x24" bash "$0" "$@"
+fi
+
+tmp=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+export ALSOFT_DRIVERS=null
+
+# The window is 540x960 points; the canvases' 1080x1920 reference halves onto it. The help
+# screen's button sits 225 points above the bottom edge.
+got_it=(270 735)
+
+key() {  # press and release one key, as a short tap
+  xdotool keydown "$1"; sleep 0.05; xdotool keyup "$1"
+}
+# A quick finger stroke from (x1, y1) to (x2, y2) in window points. A swipe must cover several
+# frames and be faster than 2500 points a second: 500 points in about 0.15 s.
+drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4
+  xdotool mousemove --window "$wid" "$x1" "$y1" mousedown 1
+  for i in $(seq 1 12); do
+    xdotool mousemove --window "$wid" $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
+    sleep 0.008
+  done
+  xdotool mouseup 1
+}
+tap() {
+  xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.05
+  xdotool mousedown 1; sleep 0.05; xdotool mouseup 1
+}
+
+play_match() {
+  local mode="$1" data="$tmp/$1-$2"
+  local args=(play --window 540x960 --seed 7 --data-dir "$data" --frames 100000 --stats)
+  [ "$mode" = touch ] && args+=(--touch)
+  "$tessel" "${args[@]}" >"$tmp/$mode.out" 2>"$tmp/$mode.err" &
+  pid=$!
+  if ! wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessel$' | head -n 1) \
+     || [ -z "$wid" ]; then
+    if grep -q "cannot open a window\|OpenGL ES 2 context" "$tmp/$mode.err"; then
+      echo "play match: skipped, no OpenGL window here: $(cat "$tmp/$mode.err")"; exit 0
+    fi
+    echo "$mode: no game window"; cat "$tmp/$mode.err"; exit 1
+  fi
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  sleep 2  # the scene starts and the menu settles
+
+  # The first turn asks for the match, which the analytics log records; the first match of a
+  # run shows the help screen. A stroke the game did not take for a swipe (a slow frame on a
+  # busy machine) is made again, as a player would.
+  local tries=0
+  until grep -qs '"status":"start"' "$data/analytics.jsonl"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 5 ] || { echo "$mode: the first turn never started the match"; exit 1; }
+    if [ "$mode" = touch ]; then drag 520 560 20 560; else key Left; fi
+    sleep 1
+  done
+  tap "${got_it[@]}"
+  # The character now walks left from the middle column; one cell on, turn up the pieces.
+  # A drag is recognised some frames after it starts, so it starts earlier than a key press.
+  if [ "$mode" = touch ]; then sleep 0.08; drag 270 900 270 400; else sleep 0.2; key Up; fi
+  sleep 7  # up the pieces, through the door, into the next room's wall
+
+  kill -TERM "$pid"
+  wait "$pid" || true
+  pid=""
+  local prefs="$data/preferences.json"
+  [ -f "$prefs" ] || { echo "$mode: no save file"; cat "$tmp/$mode.err"; exit 1; }
+  local save best orbs
+  save=$(jq -r '.TesselSaveData' "$prefs")
+  best=$(jq -r '.HighScore' <<<"$save")
+  orbs=$(jq -r '.QuestData.dailyQuest.questOrbs' <<<"$save")
+  grep -q '"status":"complete"' "$data/analytics.jsonl" \
+    || { echo "$mode: the match did not end"; cat "$tmp/$mode.err"; exit 1; }
+  echo "$mode: $(grep -o '"frameMs": {[^}]*}' "$tmp/$mode.out" || true)"
+  # The turn up the pieces is timed by the script; on a busy machine a late frame can miss the
+  # column, and that match is played again.
+  [ "$orbs" -ge 3 ] || { echo "$mode: collected $orbs pieces, expected 3 or more"; return 1; }
+  # Three pieces, a door and the way to the next wall score well above the few cells a
+  # character walks when it dies with nothing collected.
+  [ "$best" -gt 10 ] || { echo "$mode: high score $best, expected above 10"; exit 1; }
+  echo "$mode: high score $best, $orbs pieces"
+}
+
+for mode in keyboard touch; do
+  for attempt in 1 2 3; do
+    if play_match "$mode" "$attempt"; then break; fi
+    [ "$attempt" -lt 3 ] || { echo "$mode: no match collected the pieces"; exit 1; }
+  done
+done
+echo "play match: ok"
