@@ -1,0 +1,194 @@
+// The shipped in-game scene plays its effects where the player can read them: a burst where a
+// piece is collected (a bigger one for a super piece), the door's puff in its gap, the
+// character's death; pooled bursts go back to their pool even over a scene reload; the ground
+// motes cover the current room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/project_settings.h"
+#include "engine/assets/template.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "framework/services/popups/popup_service.h"
+#include "framework/services/service_manager.h"
+#include "framework/services/vfx/basic_poolable_visual_effect.h"
+#include "framework/services/vfx/basic_visual_effect.h"
+#include "framework/services/vfx/vfx_service.h"
+#include "game/game_management/tessel_game_service.h"
+#include "game/ingame_scene/doors/door.h"
+#include "game/ingame_scene/hazards/hazard.h"
+#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/rooms/room.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/ingame_scene/ui/help_popup.h"
+#include "game/ingame_scene/ui/match_result_popup.h"
+#include "game/ingame_scene/vfx/ground_particles.h"
+#include "game/register_components.h"
+#include "grids/grid_mover.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+using corvant::plinth::services::ServiceManager;
+using corvant::plinth::services::popups::PopupService;
+namespace ts = corvant::tessel;
+namespace fx = corvant::plinth::services::visual_effects;
+
+std::size_t LiveParticles(const engine::SceneObject& root) {
+    std::size_t n = 0;
+    for (auto* ps : root.GetComponentsInChildren<engine::ParticleSystem>())
+        n += ps->particleCount();
+    return n;
+}
+
+void ExpectNear(engine::Vec3 a, engine::Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+    EXPECT_NEAR(a.z, b.z, 1e-3);
+}
+
+class ShippedEffectsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ts::RegisterGameComponents(engine::ComponentRegistry::Global());
+        engine.SetPlatform(&platform);
+        engine.SetAssets(&assets);
+        assets.Load<engine::ProjectSettings>("project.json")->Apply(engine);
+        engine.LoadSceneNow(0);
+        Step(2);
+        // Into the match, past the help screen.
+        Body().Mover().TurnTo({-1, 0});
+        Step(1);
+        ServiceManager::Get<PopupService>()->HidePopup<ts::ingame_scene::ui::HelpPopup>();
+        Step(1);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Frame(1.f / 60);
+    }
+    fx::VfxService& Vfx() { return *ServiceManager::Get<fx::VfxService>(); }
+    ts::ingame_scene::TesselIngameScene& Scene() {
+        return *ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
+    }
+    ts::ingame_scene::player_module::PlayerBody& Body() { return *Scene().PlayerBody(); }
+    // The effects of a kind playing now, under the service.
+    template <class T>
+    std::vector<T*> Playing() {
+        return Vfx().sceneObject().GetComponentsInChildren<T>(false);
+    }
+    // Puts an item of `path` where the character stands, for its piece trigger to collect.
+    engine::SceneObject& DropOnCharacter(const char* path) {
+        engine::SceneObject* item = engine::Instantiate(path, Scene().roomsParent.Get());
+        item->SetPosition(Body().sceneObject().position());
+        return *item;
+    }
+    void Kill() {
+        Scene().GetPlayer()->HitBy(
+            *Scene().hazard->sceneObject().GetComponent<ts::ingame_scene::hazards::Hazard>());
+    }
+
+    engine::CapturingSink log;
+    engine::HeadlessPlatform platform;
+    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
+    engine::Engine engine;
+};
+
+TEST_F(ShippedEffectsTest, CollectingAPiecePlaysItsBurstWhereItStoodAndASuperPieceABiggerOne) {
+    struct Case {
+        const char* path;
+        const char* id;
+    };
+    std::size_t peaks[2] = {0, 0};
+    int i = 0;
+    for (const Case c :
+         {Case{"templates/items/piece.template.json", "piece-collected"},
+          Case{"templates/items/super_piece.template.json", "super-piece-collected"}}) {
+        SCOPED_TRACE(c.id);
+        fx::VfxService::Pool& pool = *Vfx().FindPool(c.id);
+        engine::SceneObject& item = DropOnCharacter(c.path);
+        const engine::Vec3 model = item.Find("Model")->position();
+        Step(2);
+        ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);
+        std::vector<fx::BasicPoolableVisualEffect*> playing =
+            Playing<fx::BasicPoolableVisualEffect>();
+        ASSERT_EQ(playing.size(), 1u);
+        ExpectNear(playing[0]->sceneObject().position(), model);
+        for (int frame = 0; frame < 60; ++frame) {
+            peaks[i] = std::max(peaks[i], LiveParticles(playing[0]->sceneObject()));
+            Step(1);
+        }
+        EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
+        EXPECT_TRUE(Playing<fx::BasicPoolableVisualEffect>().empty());
+        ++i;
+    }
+    EXPECT_GE(peaks[0], 10u);
+    EXPECT_GT(peaks[1], peaks[0]);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, ""), 0u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST_F(ShippedEffectsTest, OpeningADoorPlaysTheDoorEffectInItsGap) {
+    ts::ingame_scene::doors::Door& door = *Scene().CurrentRoom()->Door();
+    const engine::Vec3 gap = door.sceneObject().Find("HitBox")->position();
+    door.OnOpenStart();
+    EXPECT_TRUE(Playing<fx::BasicVisualEffect>().empty());
+    door.Open([] {});
+    std::vector<fx::BasicVisualEffect*> playing = Playing<fx::BasicVisualEffect>();
+    ASSERT_EQ(playing.size(), 1u);
+    engine::Ref<engine::SceneObject> effect = &playing[0]->sceneObject();
+    ExpectNear(effect->position(), gap);
+    Step(30);  // past the key frame's flash
+    ASSERT_TRUE(effect);
+    EXPECT_GT(LiveParticles(*effect->Find("Flash")), 0u);
+    Step(60);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(ShippedEffectsTest, DeathPlaysItsEffectAndAReloadMidBurstLosesNoPooledEffect) {
+    fx::VfxService::Pool& pool = *Vfx().FindPool("piece-collected");
+    DropOnCharacter("templates/items/piece.template.json");
+    Step(2);
+    ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);
+    const engine::Vec3 center = Body().Center();
+    Kill();
+    std::vector<fx::BasicVisualEffect*> deaths = Playing<fx::BasicVisualEffect>();
+    ASSERT_EQ(deaths.size(), 1u);
+    ExpectNear(deaths[0]->sceneObject().position(), center);
+    engine::Ref<engine::SceneObject> death = &deaths[0]->sceneObject();
+    Step(2);
+    EXPECT_GT(LiveParticles(*death), 20u);
+
+    // Retry at once: the scene reloads while the burst and the death still play.
+    ServiceManager::Get<PopupService>()->HidePopup<ts::ingame_scene::ui::MatchResultPopup>();
+    Step(3);
+    ASSERT_TRUE(death);
+    Step(90);
+    EXPECT_FALSE(death);
+    EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST_F(ShippedEffectsTest, TheGroundMotesCoverTheCurrentRoomAndFollowTheCharacter) {
+    auto* ground = engine.FindObjectOfType<ts::ingame_scene::vfx::GroundParticles>();
+    ASSERT_NE(ground, nullptr);
+    auto* motes = ground->sceneObject().GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(motes, nullptr);
+    const float width = static_cast<float>(Scene().CurrentRoom()->Size().x);
+    EXPECT_FLOAT_EQ(motes->shapeRadius(), (width - 2) * 0.5f);
+    const float z = ground->sceneObject().position().z;
+    auto& mover = Body().Mover();
+    mover.MoveToInstant(
+        {static_cast<int32_t>(mover.GridPos().x), static_cast<int32_t>(mover.GridPos().y) + 3});
+    Step(60);
+    EXPECT_NEAR(ground->sceneObject().position().z, z + 3, 1e-2);
+    EXPECT_GT(motes->particleCount(), 0u);
+}
+
+}  // namespace
