@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libstb-dev
   libsdl2-dev libopenal-dev libgles-dev fonts-dejavu-core
   libgl1-mesa-dri xvfb xauth jq xdotool
+  emscripten chromium
 )
 
 missing=()
@@ -16,11 +17,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The browser tests drive Chromium with playwright-core, from the npm registry (never a browser
+# download: the tests use Debian's chromium).
+web_tests="$(dirname "$0")/../tests/web"
+if [ ! -d "$web_tests/node_modules/playwright-core" ] && command -v npm >/dev/null; then
+  npm ci --prefix "$web_tests" --no-audit --no-fund --silent
+fi
