@@ -24,6 +24,7 @@
 #include "game/game_management/tessel_game_service.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/hazards/hazard.h"
+#include "game/ingame_scene/pieces/collectable_piece.h"
 #include "game/ingame_scene/player/player.h"
 #include "game/ingame_scene/player/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
@@ -34,6 +35,7 @@
 #include "game/register_components.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -189,6 +191,27 @@ TEST_F(ShippedEffectsTest, TheGroundMotesCoverTheCurrentRoomAndFollowTheCharacte
     Step(60);
     EXPECT_NEAR(ground->sceneObject().position().z, z + 3, 1e-2);
     EXPECT_GT(motes->particleCount(), 0u);
+}
+
+// The spawn itself is measured with the action; here, the frames while the burst plays and
+// goes back to its pool.
+TEST_F(ShippedEffectsTest, FramesWhileABurstPlaysAndReturnsAllocateNothing) {
+    // The chasing hazard stands still: its wide volume files itself into contact-hash buckets it
+    // has never been in as it climbs, which is not what this measures.
+    Scene().hazard->SetEnabled(false);
+    fx::VfxService::Pool& pool = *Vfx().FindPool("piece-collected");
+    for (int warm = 0; warm < 3; ++warm) {  // buffers grow to what a collection needs
+        DropOnCharacter("templates/items/piece.template.json");
+        Step(60);
+    }
+    ASSERT_EQ(pool.pooledCount(), pool.totalObjects());
+    DropOnCharacter("templates/items/piece.template.json");
+    Step(3);
+    ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);  // collected, the burst plays
+    test_support::AllocationScope allocations;
+    Step(57);
+    EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 }  // namespace
