@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -46,7 +47,19 @@ EM_JS(void, tessel_install_debug_hook, (), {
         },
         setPreference: function(key, value) {
             return call(_tessel_debug_set_preference, [key, value]) !== 0;
-        }
+        },
+        vibrate: function(pattern, repeat) {
+            var steps = typeof pattern === "number" ? [pattern] : pattern;
+            var p = _malloc(8 * Math.max(1, steps.length));
+            for (var i = 0; i < steps.length; ++i) HEAPF64[(p >> 3) + i] = steps[i];
+            try {
+                _tessel_debug_vibrate(p, steps.length, typeof pattern === "number" ? -2 : repeat);
+            } finally {
+                _free(p);
+            }
+        },
+        cancelVibration: function() { _tessel_debug_vibrate(0, 0, -3); },
+        share: function(text, url) { return call(_tessel_debug_share, [text, url]) !== 0; }
     };
 });
 EM_JS(void, tessel_remove_debug_hook, (), { delete window.tessel; });
@@ -104,6 +117,28 @@ EMSCRIPTEN_KEEPALIVE int tessel_debug_set_preference(const char* key, const char
     else
         store.DeleteKey(key);
     return store.Flush() ? 1 : 0;
+}
+
+// Plays `count` milliseconds from `steps` through the platform's vibrator: a duration when
+// `repeat` is -2, a pattern otherwise; -3 cancels.
+EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, int repeat) {
+    auto* hook = engine::web::WebDebugHook::Current();
+    if (!hook) return;
+    engine::Vibrator& vibrator = hook->platform().vibrator();
+    if (repeat == -3) {
+        vibrator.Cancel();
+    } else if (repeat == -2) {
+        if (count > 0) vibrator.Vibrate(static_cast<int64_t>(steps[0]));
+    } else {
+        std::vector<int64_t> pattern;
+        for (int i = 0; i < count; ++i) pattern.push_back(static_cast<int64_t>(steps[i]));
+        vibrator.Vibrate(pattern, repeat);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE int tessel_debug_share(const char* text, const char* url) {
+    auto* hook = engine::web::WebDebugHook::Current();
+    return hook && hook->platform().share().Share(text ? text : "", url ? url : "") ? 1 : 0;
 }
 
 }  // extern "C"

@@ -5,6 +5,8 @@
 //                                   adds (a JSON object)
 //   tessel.preference(key)          the stored text of a preference, or null
 //   tessel.setPreference(key, text) sets (or with null deletes) it and flushes; true when saved
+//   tessel.vibrate(ms or pattern, repeat), tessel.cancelVibration(), tessel.share(text, url)
+//                                   the platform's vibrator and share sheet, as the game uses them
 // The touch counters say what reached the engine's input in its frames, not what the page saw.
 #pragma once
 

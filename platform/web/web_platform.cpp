@@ -23,11 +23,13 @@ EM_JS(void, tessel_vibrate, (const double* data, int count, int repeat), {
     if (Module.tesselVibrateTimer) clearTimeout(Module.tesselVibrateTimer);
     Module.tesselVibrateTimer = 0;
     var sum = function(list) { return list.reduce(function(a, b) { return a + b; }, 0); };
-    navigator.vibrate([0].concat(steps));
+    // Off, on, off ... to on, off, on ...: a leading pause becomes a vibration of 0 ms.
+    var web = function(offFirst) { return offFirst[0] > 0 ? [0].concat(offFirst) : offFirst.slice(1); };
+    navigator.vibrate(web(steps));
     if (repeat < 0) return;
     var tail = steps.slice(repeat);
     // From an odd index the repeated part starts with a vibration.
-    var webTail = repeat % 2 === 1 ? tail : [0].concat(tail);
+    var webTail = repeat % 2 === 1 ? tail : web(tail);
     if (sum(tail) <= 0) return;
     var again = function() {
         navigator.vibrate(webTail);

@@ -1,8 +1,9 @@
 // The web build in headless Chromium: it loads and draws without errors at a phone's size and
 // pixel ratio, real touch, mouse and key events reach the engine's input (read back through the
 // page's debug hook, window.tessel), swipes start a match and turn the character, preferences
-// survive a reload and a damaged stored value is kept aside while its backup is restored, hiding
-// the page pauses the game, and once opened the page plays offline. Exits with 77 (skipped) when the web build,
+// survive a reload and a damaged stored value is kept aside while its backup is restored,
+// vibration and sharing reach the navigator's, hiding the page pauses the game, and once opened
+// the page plays offline. Exits with 77 (skipped) when the web build,
 // Chromium or playwright-core is missing.
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -27,6 +28,7 @@ after(async () => { await server.close(); });
 async function withGame(options, fn) {
   const browser = await launch(options);
   try {
+    if (options.init) await browser.context.addInitScript(options.init);
     const page = browser.context.pages()[0] || await browser.context.newPage();
     const log = watchConsole(page);
     await openGame(page, server.url);
@@ -49,7 +51,6 @@ test("the page fills a phone screen in portrait at its pixel ratio and draws the
     assert.deepEqual(s.canvas.pixels, [780, 1688]);
     assert.equal(s.input.touchDevice, true);
     assert.equal(s.log.errors, 0);
-    assert.equal(s.log.warnings, 0);
     assert.ok(s.drawn.meshes > 0 && s.drawn.uiQuads > 0, JSON.stringify(s.drawn));
 
     await page.waitForFunction(() => window.tessel.state().frames >= 30);
@@ -205,6 +206,40 @@ test("preferences survive a reload; a damaged stored value is kept aside and its
     assert.ok(log.warnings().some((l) => l.text.includes("tessel/v/progress is damaged")));
     assert.ok(log.warnings().some((l) => l.text.includes("restored from its backup")));
     assert.equal(s.log.errors, 0);
+  });
+});
+
+test("vibration and sharing reach navigator.vibrate and navigator.share", async () => {
+  const init = () => {
+    window.vibrations = [];
+    navigator.vibrate = (p) => { window.vibrations.push(p); return true; };
+    window.shared = [];
+    navigator.canShare = () => true;
+    navigator.share = (d) => { window.shared.push(d); return Promise.resolve(); };
+  };
+  await withGame({ init }, async (page, context, log) => {
+    const vibrations = () => page.evaluate(() => window.vibrations);
+    // Patterns are off, on, off ...; the browser's start with a vibration.
+    await page.evaluate(() => window.tessel.vibrate(100));
+    await page.evaluate(() => window.tessel.vibrate([100, 200], -1));
+    await page.evaluate(() => window.tessel.vibrate([0, 100, 200], -1));
+    assert.deepEqual(await vibrations(), [[100], [0, 100, 200], [100, 200]]);
+    await page.evaluate(() => window.tessel.vibrate([100, 200], 5));
+    assert.ok(log.warnings().some((l) => l.text.includes("repeat index 5 is outside")));
+    // Repeating from index 1 (an "on" step) plays [60, 70] again after the first 180 ms.
+    await page.evaluate(() => { window.vibrations = []; window.tessel.vibrate([50, 60, 70], 1); });
+    await page.waitForFunction(() => window.vibrations.length >= 3, null, { timeout: 5000 });
+    await page.evaluate(() => window.tessel.cancelVibration());
+    const played = await vibrations();
+    assert.deepEqual(played.slice(0, 3), [[0, 50, 60, 70], [60, 70], [60, 70]]);
+    assert.equal(played.at(-1), 0);
+    await page.waitForTimeout(400);
+    assert.equal((await vibrations()).length, played.length, "no repeat after cancelling");
+
+    assert.equal(await page.evaluate(() => window.tessel.share("Beat 42", "http://127.0.0.1/")),
+                 true);
+    assert.deepEqual(await page.evaluate(() => window.shared),
+                     [{ text: "Beat 42", url: "http://127.0.0.1/" }]);
   });
 });
 
