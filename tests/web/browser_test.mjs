@@ -165,6 +165,16 @@ test("keys reach the engine; a desktop page drives the mouse", async () => {
     assert.equal(s.input.touches.length, 0);
     await page.mouse.up();
     await until(page, () => !window.tessel.state().input.mouse.buttons[0]);
+
+    // A landscape window shows a portrait column in its middle; positions are the column's.
+    await page.setViewportSize({ width: 1280, height: 720 });
+    await until(page, () => window.tessel.state().canvas.pixels[0] === 405);
+    s = await state(page);
+    assert.deepEqual(s.canvas.css, [405, 720]);
+    assert.deepEqual(s.canvas.pixels, [405, 720]);
+    await page.mouse.move(640, 360);
+    await until(page, () => window.tessel.state().input.mouse.position[0] === 202.5);
+    assert.deepEqual((await state(page)).input.mouse.position, [202.5, 360]);
   });
 });
 
