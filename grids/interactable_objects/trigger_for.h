@@ -48,7 +48,10 @@ class TriggerFor : public engine::Component {
             std::find_if(list.begin(), list.end(),
                          [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
         if (it != list.end()) list.erase(it);
-        if (list.empty()) Report(*obj, false);
+        if (list.empty()) {
+            Release(*obj);
+            Report(*obj, false);
+        }
     }
 
     // Colliders of `obj` inside the volume now.
@@ -81,8 +84,18 @@ class TriggerFor : public engine::Component {
     }
     std::vector<engine::Ref<engine::Collider>>& ListFor(const T& obj) {
         if (const Entry* e = Find(obj)) return const_cast<Entry*>(e)->colliders;
+        // Entries of objects that left are reused (with their capacity), so the table holds only
+        // what is inside and a long match neither grows it nor allocates for each new object.
+        for (Entry& e : dict_)
+            if (!e.object) {
+                e.object = HandleOf(obj);
+                return e.colliders;
+            }
         dict_.push_back({HandleOf(obj), {}});
         return dict_.back().colliders;
+    }
+    void Release(const T& obj) {
+        if (const Entry* e = Find(obj)) const_cast<Entry*>(e)->object = engine::Handle{};
     }
     ITriggerListener<T>* Listener() const {
         if (listenerHandle_ && !engine::HandleTable::Resolve(listenerHandle_)) return nullptr;

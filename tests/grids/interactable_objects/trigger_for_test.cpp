@@ -10,6 +10,7 @@
 #include "grids/interactable_objects/i_trigger_listener.h"
 #include "grids/interactable_objects/proxy_for.h"
 #include "grids/interactable_objects/trigger_for.h"
+#include "support/alloc_counter.h"
 
 using namespace corvant::interactable_objects;
 using engine::Vec3;
@@ -162,6 +163,34 @@ TEST_F(TriggerForTest, DestroyedListenerComponentsHearNothing) {
     MakePiece("Late", 0);
     Step();
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "no listener"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A long match: piece after piece comes in and leaves. The table holds only what is inside, so
+// it neither grows nor allocates once the first few have passed through.
+TEST_F(TriggerForTest, PiecesThatLeftDoNotPileUp) {
+    std::vector<Piece*> pieces;
+    for (int i = 0; i < 40; ++i)
+        pieces.push_back(MakePiece(("P" + std::to_string(i)).c_str(), 10 + i * 3.f));
+    recorder.log.reserve(256);
+    Step();
+    // In, then back to where it waited (so the pieces never pile up on one another).
+    auto passThrough = [&](Piece* p) {
+        const Vec3 home = p->sceneObject().position();
+        p->sceneObject().SetPosition({-0.2f, 0, 0});
+        Step();
+        p->sceneObject().SetPosition(home);
+        Step();
+    };
+    for (int i = 0; i < 4; ++i) passThrough(pieces[static_cast<size_t>(i)]);
+    test_support::AllocationScope scope;
+    for (int i = 4; i < 40; ++i) passThrough(pieces[static_cast<size_t>(i)]);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(recorder.log.size(), 80u);
+    EXPECT_EQ(trigger->CollidersInside(*pieces[0]), 0u);
 }
 
 }  // namespace
