@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_setup.h"
+#include "app/bot_command.h"
 #include "app/cli.h"
 #include "app/play_command.h"
 #include "app/rooms_command.h"
@@ -20,6 +21,7 @@ const char* const kHelp =
     "commands:\n"
     "  play    the game in a window (--screenshot FILE renders frames to a PNG)\n"
     "  sim     run a scene headless and print a JSON report\n"
+    "  bot     the built-in player plays matches headless and prints a summary\n"
     "  rooms   room tools: import room pictures, draw them from text maps, check rooms\n"
     "\n"
     "options:\n"
@@ -44,6 +46,7 @@ int Dispatch(const std::vector<std::string>& args) {
     tessel_app::RegisterAllComponents();
     if (cmd == "play") return tessel_app::RunPlay(rest);
     if (cmd == "sim") return tessel_app::RunSim(rest);
+    if (cmd == "bot") return tessel_app::RunBot(rest);
     if (cmd == "rooms") return tessel_app::RunRooms(rest);
     throw tessel_app::UsageError(cmd, "unknown command (see tessel --help)");
 }

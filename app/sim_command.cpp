@@ -1,7 +1,5 @@
 #include "app/sim_command.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "app/app_setup.h"
 #include "app/cli.h"
 #include "app/match_report.h"
+#include "app/run_report.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -61,33 +60,6 @@ class StateHash {
   private:
     uint64_t h_ = 1469598103934665603ULL;
 };
-
-// A few lines a person reads: each match, then what the save holds.
-std::string Summary(const nlohmann::ordered_json& report) {
-    std::string out;
-    int n = 0;
-    for (const auto& m : report["matches"]) {
-        out += engine::Format("Match {0}: {1}m, {2} pieces, {3} super pieces, {4} rooms passed",
-                              ++n, m["score"].get<int>(), m["pieces"].get<int>(),
-                              m["superPieces"].get<int>(), m["roomsPassed"].get<int>());
-        if (m["completed"].get<bool>())
-            out += ", " + m["causeOfDeath"].get<std::string>();
-        else
-            out += ", still playing";
-        if (m["newHighScore"].get<bool>()) out += " (new best)";
-        out += "\n";
-    }
-    if (n == 0) out += "No match was played.\n";
-    const auto& save = report["save"];
-    if (save.is_object())
-        out += engine::Format("Best {0}m, {1} coins, daily quest {2} pieces\n",
-                              save.value("HighScore", 0), save.value("Coins", 0),
-                              save["QuestData"]["dailyQuest"].value("questOrbs", 0));
-    out += engine::Format("{0} frames, {1} warnings, {2} errors\n", report["frames"].get<int64_t>(),
-                          report["log"]["warning"].get<std::size_t>(),
-                          report["log"]["error"].get<std::size_t>());
-    return out;
-}
 
 }  // namespace
 
@@ -161,52 +133,29 @@ int RunSim(const std::vector<std::string>& argv) {
 
     StateHash hash;
     for (std::size_t i = 0; i < eng.RootCount(); ++i) hash.Add(*eng.GetRoot(i));
-    nlohmann::ordered_json report;
-    report["scene"] = scene;
-    report["frames"] = ran;
-    report["quit"] = player && player->quitRequested();
-    report["seed"] = seed;
-    report["dt"] = dt;
-    report["gameTime"] = eng.time().time;
-    report["rootObjects"] = eng.RootCount();
-    report["stateHash"] = hash.value();
-    report["log"] = {{"info", capture.Count(engine::LogLevel::Info)},
-                     {"warning", capture.Count(engine::LogLevel::Warning)},
-                     {"error", capture.Count(engine::LogLevel::Error)}};
-    auto& matches = report["matches"] = nlohmann::ordered_json::array();
-    for (const MatchRecord& m : matchReport.matches())
-        matches.push_back({{"completed", m.completed},
-                           {"score", m.score},
-                           {"pieces", m.pieces},
-                           {"superPieces", m.superPieces},
-                           {"roomsPassed", m.roomsPassed},
-                           {"causeOfDeath", m.causeOfDeath},
-                           {"newHighScore", m.newHighScore}});
-    report["flags"] = MatchReport::RaisedFlags();
-    const std::string save = MatchReport::SaveDocument(eng);
-    if (save.empty()) {
-        report["save"] = nullptr;
-    } else {
-        auto parsed = nlohmann::ordered_json::parse(save, nullptr, false);
-        report["save"] = parsed.is_discarded() ? nlohmann::ordered_json(save) : parsed;
-    }
-    if (player) report["scriptProblems"] = player->problems();
-    report["clock"] = clockPtr->Now().ToIso();
-    auto& lines = report["lines"] = nlohmann::ordered_json::array();
-    for (const auto& l : capture.lines())
-        lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
+    RunReport report;
+    report.Set("scene", scene);
+    report.Set("frames", ran);
+    report.Set("quit", player && player->quitRequested());
+    report.Set("seed", seed);
+    report.Set("dt", dt);
+    report.Set("gameTime", static_cast<double>(eng.time().time));
+    report.Set("rootObjects", static_cast<uint64_t>(eng.RootCount()));
+    report.Set("stateHash", hash.value());
+    report.AddLogCounts(capture);
+    report.AddMatches(matchReport, eng);
+    if (player) report.Set("scriptProblems", player->problems());
+    report.Set("clock", clockPtr->Now().ToIso());
+    report.AddLogLines(capture);
 
-    const std::string text = report.dump(2) + "\n";
     if (args.Has("--summary")) {
-        const std::string summary = Summary(report);
+        const std::string summary = report.Summary();
         std::fwrite(summary.data(), 1, summary.size(), stdout);
     }
     if (auto path = args.Get("--report")) {
-        std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) throw UsageError("--report", "could not write '" + *path + "'");
+        if (!report.WriteTo(*path)) throw UsageError("--report", "could not write '" + *path + "'");
     } else if (!args.Has("--summary")) {
+        const std::string text = report.Json();
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
     return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;

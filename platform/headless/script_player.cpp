@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
@@ -19,6 +20,23 @@ void ScriptPlayer::Play(Engine& engine, SimScript script, FakeClock* clock) {
     problems_.clear();
     quit_ = false;
     engine.GetSystem<InputSystem>().SetTouchSupported(!script_.keyboard());
+}
+
+SceneObject* ScriptPlayer::FindClickTarget(Engine& engine, const std::string& name) {
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+        SceneObject* root = engine.GetRoot(i);
+        if (root->name() == name) return root;
+        for (Component* c : root->GetComponentsInChildren<Component>())
+            if (c->sceneObject().name() == name) return &c->sceneObject();
+    }
+    return nullptr;
+}
+
+void ScriptPlayer::Perform(const SimScriptEvent& e) {
+    if (!engine_) throw InvalidOperationError("ScriptPlayer::Perform before Play");
+    SimScriptEvent now = e;
+    now.frame = static_cast<int64_t>(engine_->time().frameCount);
+    Start(now);
 }
 
 void ScriptPlayer::Schedule(int64_t frame, int kind, int finger, int phase, Vec2 position,
@@ -57,17 +75,7 @@ void ScriptPlayer::Start(const SimScriptEvent& e) {
         input.FeedMousePosition(e.position);
         if (e.mouse != "move") input.FeedMouseButton(e.button, e.mouse == "down");
     } else if (!e.click.empty()) {
-        SceneObject* target = nullptr;
-        for (std::size_t i = 0; i < engine_->RootCount() && !target; ++i) {
-            SceneObject* root = engine_->GetRoot(i);
-            target = root->name() == e.click ? root : nullptr;
-            if (!target)
-                for (Component* c : root->GetComponentsInChildren<Component>())
-                    if (c->sceneObject().name() == e.click) {
-                        target = &c->sceneObject();
-                        break;
-                    }
-        }
+        SceneObject* target = FindClickTarget(*engine_, e.click);
         Vec2 centre;
         if (!target || !EventSystem::ScreenCenter(*target, centre)) {
             std::string problem = "frame " + std::to_string(e.frame) + ": no UI object named \"" +

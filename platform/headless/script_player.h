@@ -15,6 +15,7 @@ namespace engine {
 
 class Engine;
 class FakeClock;
+class SceneObject;
 
 class ScriptPlayer final : public EngineSystem {
   public:
@@ -28,6 +29,13 @@ class ScriptPlayer final : public EngineSystem {
 
     int Priority() const override { return -2000; }  // before the input system applies its queue
     void BeginFrame() override;
+
+    // Starts `e` now, as if the script held it for this frame (a program driving the game itself
+    // uses this; Play must have been called).
+    void Perform(const SimScriptEvent& e);
+    // The object a click on `name` presses: a root of that name, else the first such object
+    // under the roots, in hierarchy order; null when there is none.
+    static SceneObject* FindClickTarget(Engine& engine, const std::string& name);
 
     bool quitRequested() const { return quit_; }
     // Problems met while playing (a click on an object that is not there), for the report.
