@@ -7,6 +7,7 @@
 #include "app/app_setup.h"
 #include "app/bot_player.h"
 #include "app/cli.h"
+#include "app/headless_run.h"
 #include "app/match_report.h"
 #include "app/run_report.h"
 #include "engine/assets/asset_database.h"
@@ -43,32 +44,13 @@ int RunBot(const std::vector<std::string>& argv) {
     const int64_t matches = args.GetInt("--matches", 3, 1, 100'000);
     const int64_t maxFrames = args.GetInt("--max-frames", 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
-    const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
-    if (!std::filesystem::is_directory(assetsDir))
-        throw UsageError("--assets", "no folder '" + assetsDir + "'");
-    engine::AssetDatabase assets(assetsDir);
-
-    engine::CapturingSink capture;
-    engine::StderrSink console(engine::LogLevel::Warning);
-    engine::InstalledSink installedConsole(console);
-
-    auto clock = std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0));
-    engine::FakeClock* clockPtr = clock.get();
-    std::unique_ptr<engine::PreferencesStore> store;
-    std::string dataDir;
-    if (auto dir = args.Get("--data-dir")) {
-        dataDir = *dir;
-        store = OpenPreferences(dataDir);
-    }
-    engine::HeadlessPlatform platform(std::move(store), std::move(clock), dataDir);
-    engine::Engine eng;
-    eng.random().Seed(seed);
-    eng.SetPlatform(&platform);
-    eng.SetAssets(&assets);
-    ApplyProjectSettings(eng, assets);
+    HeadlessRun run(args.GetOr("--assets", DefaultAssetsFolder()), seed,
+                    engine::DateTime(2026, 1, 1, 12, 0, 0), args.Get("--data-dir"));
+    engine::Engine& eng = run.engine;
+    engine::CapturingSink& capture = run.capture;
     auto& matchReport = eng.GetSystem<MatchReport>();
     auto& bot = eng.GetSystem<BotPlayer>();
-    bot.Play(eng, clockPtr);
+    bot.Play(eng, &run.clock());
     eng.LoadSceneNow(0);
 
     auto completed = [&] {

@@ -10,6 +10,7 @@
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "app/headless_run.h"
 #include "app/match_report.h"
 #include "app/run_report.h"
 #include "engine/assets/asset_database.h"
@@ -23,18 +24,25 @@
 namespace tessel_app {
 
 const char* const kSimHelp =
-    "usage: tessel sim --scene FILE [--frames N] [--dt S] [--seed N] [--assets DIR] [--report "
-    "FILE]\n"
+    "usage: tessel sim [--scene FILE] [--script FILE] [--frames N] [--dt S] [--seed N]\n"
+    "                  [--clock ISO] [--data-dir DIR] [--assets DIR] [--summary] [--report FILE]\n"
     "\n"
-    "Runs a scene headless with a fixed time step and prints a JSON report (frames run, log lines\n"
-    "by level, a hash of the final scene state) to standard output or to --report FILE.\n"
+    "Runs a scene headless with a fixed time step, playing the input events of a script, and\n"
+    "prints a JSON report (frames run, every match, the raised flags, the save document, log\n"
+    "lines by level, a hash of the final scene state) to standard output or to --report FILE.\n"
     "\n"
-    "  --scene FILE   scene file, relative to the assets folder (default scenes/demo.scene.json)\n"
-    "  --frames N     frames to run (default 600)\n"
-    "  --dt S         seconds per frame (default 1/60)\n"
-    "  --seed N       seed of the random source (default 1)\n"
-    "  --assets DIR   the assets folder (default: the project's own)\n"
-    "  --report FILE  write the report there instead of standard output\n";
+    "  --scene FILE    scene file, relative to the assets folder (default: the build's first\n"
+    "                  scene, the game)\n"
+    "  --script FILE   input events by frame (swipes, keys, touches, mouse, clicks on UI objects\n"
+    "                  by name, clock jumps, quit); the run ends at its quit or after --frames\n"
+    "  --frames N      frames to run (default 600, or the script's last frame)\n"
+    "  --dt S          seconds per frame (default 1/60)\n"
+    "  --seed N        seed of the random source (default 1)\n"
+    "  --clock ISO     the local time the run starts at (default 2026-01-01T12:00:00)\n"
+    "  --data-dir DIR  keep preferences in DIR (default: in memory, never the player's save)\n"
+    "  --assets DIR    the assets folder (default: the project's own)\n"
+    "  --summary       print a short account of the matches instead of the JSON report\n"
+    "  --report FILE   write the report there instead of standard output\n";
 
 namespace {
 
@@ -92,30 +100,12 @@ int RunSim(const std::vector<std::string>& argv) {
     const double dt = args.GetDouble("--dt", 1.0 / 60.0, 0.0, 1.0);
     const uint64_t seed = args.GetSeed("--seed", 1);
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
-    if (!std::filesystem::is_directory(assetsDir))
-        throw UsageError("--assets", "no folder '" + assetsDir + "'");
-    engine::AssetDatabase assets(assetsDir);
-    if (sceneArg && !assets.Exists(*sceneArg))
+    HeadlessRun run(assetsDir, seed, start, args.Get("--data-dir"));
+    if (sceneArg && !run.assets.Exists(*sceneArg))
         throw UsageError("--scene", "no scene file '" + *sceneArg + "' under " + assetsDir);
-
-    engine::CapturingSink capture;
-    engine::StderrSink console(engine::LogLevel::Warning);
-    engine::InstalledSink installedConsole(console);
-
-    auto clock = std::make_unique<engine::FakeClock>(start);
-    engine::FakeClock* clockPtr = clock.get();
-    std::unique_ptr<engine::PreferencesStore> store;
-    std::string dataDir;
-    if (auto dir = args.Get("--data-dir")) {
-        dataDir = *dir;
-        store = OpenPreferences(dataDir);
-    }
-    engine::HeadlessPlatform platform(std::move(store), std::move(clock), dataDir);
-    engine::Engine eng;
-    eng.random().Seed(seed);
-    eng.SetPlatform(&platform);
-    eng.SetAssets(&assets);
-    ApplyProjectSettings(eng, assets);
+    engine::Engine& eng = run.engine;
+    engine::CapturingSink& capture = run.capture;
+    engine::FakeClock* clockPtr = &run.clock();
     const int sceneIndex = SelectScene(eng, sceneArg);
     const std::string scene = eng.buildScenes()[static_cast<std::size_t>(sceneIndex)];
     auto& matchReport = eng.GetSystem<MatchReport>();

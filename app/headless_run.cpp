@@ -1,0 +1,34 @@
+#include "app/headless_run.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "app/app_setup.h"
+#include "app/cli.h"
+
+namespace tessel_app {
+namespace {
+
+const std::string& CheckedFolder(const std::string& assetsDir) {
+    if (!std::filesystem::is_directory(assetsDir))
+        throw UsageError("--assets", "no folder '" + assetsDir + "'");
+    return assetsDir;
+}
+
+std::unique_ptr<engine::PreferencesStore> StoreIn(const std::optional<std::string>& dataDir) {
+    return dataDir ? OpenPreferences(*dataDir) : nullptr;
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(const std::string& assetsDir, uint64_t seed, engine::DateTime start,
+                         const std::optional<std::string>& dataDir)
+    : assets(CheckedFolder(assetsDir)),
+      platform(StoreIn(dataDir), std::make_unique<engine::FakeClock>(start), dataDir.value_or("")) {
+    engine.random().Seed(seed);
+    engine.SetPlatform(&platform);
+    engine.SetAssets(&assets);
+    ApplyProjectSettings(engine, assets);
+}
+
+}  // namespace tessel_app
