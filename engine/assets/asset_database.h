@@ -70,6 +70,18 @@ class AssetRef {
     std::shared_ptr<T> asset_;
 };
 
+// How an AssetRef<T> loads its asset: a data asset of type T by default. Types whose concrete class
+// their own file chooses (a "kind" member) provide an overload
+//     std::shared_ptr<T> LoadAsset(AssetDatabase&, const std::string& path, AssetTag<T>)
+// in their namespace, which argument lookup prefers.
+template <class T>
+struct AssetTag {};
+
+template <class T>
+std::shared_ptr<T> LoadAsset(AssetDatabase& assets, const std::string& path, AssetTag<T>) {
+    return assets.template Load<T>(path);
+}
+
 template <class T>
 void VisitField(Fields& f, AssetRef<T>& ref) {
     std::string path = ref.path();
@@ -80,7 +92,7 @@ void VisitField(Fields& f, AssetRef<T>& ref) {
         return;
     }
     if (!f.assets()) f.Fail("asset references need an asset database");
-    ref = AssetRef<T>(f.assets()->template Load<T>(path));
+    ref = AssetRef<T>(LoadAsset(*f.assets(), path, AssetTag<T>{}));
 }
 
 // A designer reference to a template, written "template:templates/tail_element.template.json".

@@ -29,16 +29,4 @@ std::shared_ptr<BackgroundMusicAsset> LoadBackgroundMusicAsset(engine::AssetData
     throw engine::AssetError(path, "/kind", "unknown music kind \"" + k + "\" (expected Simple)");
 }
 
-void VisitField(engine::Fields& f, BackgroundMusicAssetRef& ref) {
-    std::string path = ref ? ref->assetPath() : std::string();
-    f.AssetPath(path, "asset:");
-    if (!f.loading()) return;
-    if (path.empty()) {
-        ref.Reset(nullptr);
-        return;
-    }
-    if (!f.assets()) f.Fail("asset references need an asset database");
-    ref.Reset(LoadBackgroundMusicAsset(*f.assets(), path));
-}
-
 }  // namespace corvant::plinth::services::audio::bgm

@@ -20,22 +20,16 @@ class BackgroundMusicAsset : public engine::DataAsset {
     virtual void DescribeKind(engine::Fields& f) = 0;
 };
 
-// The music table's reference to a music asset of any kind, written "asset:audio/music/x.json".
-class BackgroundMusicAssetRef {
-  public:
-    BackgroundMusicAsset* get() const { return asset_.get(); }
-    BackgroundMusicAsset* operator->() const { return asset_.get(); }
-    explicit operator bool() const { return asset_ != nullptr; }
-    void Reset(std::shared_ptr<BackgroundMusicAsset> a) { asset_ = std::move(a); }
-
-  private:
-    std::shared_ptr<BackgroundMusicAsset> asset_;
-};
-
-void VisitField(engine::Fields& f, BackgroundMusicAssetRef& ref);
-
 // Loads a music asset of the kind its file names.
 std::shared_ptr<BackgroundMusicAsset> LoadBackgroundMusicAsset(engine::AssetDatabase& assets,
                                                                const std::string& path);
+inline std::shared_ptr<BackgroundMusicAsset> LoadAsset(engine::AssetDatabase& assets,
+                                                       const std::string& path,
+                                                       engine::AssetTag<BackgroundMusicAsset>) {
+    return LoadBackgroundMusicAsset(assets, path);
+}
+
+// The music table's reference to a music asset of any kind, written "asset:audio/music/x.json".
+using BackgroundMusicAssetRef = engine::AssetRef<BackgroundMusicAsset>;
 
 }  // namespace corvant::plinth::services::audio::bgm

@@ -51,16 +51,4 @@ std::shared_ptr<SoundEffectAsset> LoadSoundEffectAsset(engine::AssetDatabase& as
         "unknown sound effect kind \"" + k + "\" (expected Simple, Random, Successive or Looped)");
 }
 
-void VisitField(engine::Fields& f, SoundEffectAssetRef& ref) {
-    std::string path = ref ? ref->assetPath() : std::string();
-    f.AssetPath(path, "asset:");
-    if (!f.loading()) return;
-    if (path.empty()) {
-        ref.Reset(nullptr);
-        return;
-    }
-    if (!f.assets()) f.Fail("asset references need an asset database");
-    ref.Reset(LoadSoundEffectAsset(*f.assets(), path));
-}
-
 }  // namespace corvant::plinth::services::audio::sfx

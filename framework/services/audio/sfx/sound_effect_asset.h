@@ -44,23 +44,16 @@ class SoundEffectAsset : public engine::DataAsset {
     virtual void DescribeKind(engine::Fields& f) = 0;
 };
 
-// A table's reference to a sound effect asset of any kind, written "asset:audio/sfx/click.json".
-class SoundEffectAssetRef {
-  public:
-    SoundEffectAsset* get() const { return asset_.get(); }
-    SoundEffectAsset* operator->() const { return asset_.get(); }
-    explicit operator bool() const { return asset_ != nullptr; }
-    const std::shared_ptr<SoundEffectAsset>& shared() const { return asset_; }
-    void Reset(std::shared_ptr<SoundEffectAsset> a) { asset_ = std::move(a); }
-
-  private:
-    std::shared_ptr<SoundEffectAsset> asset_;
-};
-
-void VisitField(engine::Fields& f, SoundEffectAssetRef& ref);
-
 // Loads a sound effect asset of the kind its file names.
 std::shared_ptr<SoundEffectAsset> LoadSoundEffectAsset(engine::AssetDatabase& assets,
                                                        const std::string& path);
+inline std::shared_ptr<SoundEffectAsset> LoadAsset(engine::AssetDatabase& assets,
+                                                   const std::string& path,
+                                                   engine::AssetTag<SoundEffectAsset>) {
+    return LoadSoundEffectAsset(assets, path);
+}
+
+// A table's reference to a sound effect asset of any kind, written "asset:audio/sfx/click.json".
+using SoundEffectAssetRef = engine::AssetRef<SoundEffectAsset>;
 
 }  // namespace corvant::plinth::services::audio::sfx
