@@ -37,7 +37,7 @@ void RegisterAllComponents() {
 std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir) {
 #if TESSEL_HAS_DESKTOP
     if (dir.empty()) throw UsageError("--data-dir", "needs a folder");
-    return std::make_unique<engine::FilePreferencesStore>(dir);
+    return std::make_unique<platform::desktop::FilePreferencesStore>(dir);
 #else
     (void)dir;
     throw UsageError("--data-dir", "this build has no file preferences store");

@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
-#include "game/game_management/tessel_game_service.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/tessel_game_service.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_route_finder.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
@@ -39,8 +39,8 @@ const char* KeyFor(Vec2Int direction) {
 
 void BotPlayer::Play(engine::Engine& engine, engine::FakeClock* clock) {
     engine_ = &engine;
-    input_ = &engine.GetSystem<engine::ScriptPlayer>();
-    engine::SimScript keyboard;
+    input_ = &engine.GetSystem<platform::headless::ScriptPlayer>();
+    platform::headless::SimScript keyboard;
     keyboard.input = "keyboard";
     input_->Play(engine, std::move(keyboard), clock);
 }
@@ -149,7 +149,7 @@ void BotPlayer::FollowRoute(Scene& scene) {
 }
 
 void BotPlayer::PressTurn(Vec2Int direction) {
-    engine::SimScriptEvent press;
+    platform::headless::SimScriptEvent press;
     press.key = KeyFor(direction);
     press.hold = 1;
     input_->Perform(press);
@@ -159,9 +159,9 @@ void BotPlayer::PressTurn(Vec2Int direction) {
 bool BotPlayer::ClickIfShown(const char* name) {
     const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
     if (frame - lastClickFrame_ < kButtonRepeatFrames) return false;
-    engine::SceneObject* target = engine::ScriptPlayer::FindClickTarget(*engine_, name);
+    engine::SceneObject* target = platform::headless::ScriptPlayer::FindClickTarget(*engine_, name);
     if (!target || !target->ActiveInHierarchy()) return false;
-    engine::SimScriptEvent click;
+    platform::headless::SimScriptEvent click;
     click.click = name;
     input_->Perform(click);
     lastClickFrame_ = frame;

@@ -17,8 +17,10 @@
 namespace engine {
 class Engine;
 class FakeClock;
-class ScriptPlayer;
 }  // namespace engine
+namespace platform::headless {
+class ScriptPlayer;
+}
 namespace corvant::tessel::ingame_scene {
 class TesselIngameScene;
 }
@@ -57,7 +59,7 @@ class BotPlayer final : public engine::EngineSystem {
     bool ClickIfShown(const char* name);
 
     engine::Engine* engine_ = nullptr;
-    engine::ScriptPlayer* input_ = nullptr;
+    platform::headless::ScriptPlayer* input_ = nullptr;
     engine::Ref<Scene> scene_;
     engine::Ref<Room> plannedRoom_;
     bool firstRoom_ = true;

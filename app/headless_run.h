@@ -32,7 +32,7 @@ class HeadlessRun {
     engine::InstalledSink installedConsole_{console_};
 
   public:
-    engine::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     engine::Engine engine;
 };
 

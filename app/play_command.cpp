@@ -18,8 +18,8 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/file_data_folder.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/openal_audio_device.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/openal/openal_audio_device.h"
 #endif
 
 namespace tessel_app {
@@ -101,13 +101,13 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (!driverChosen && frames == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         throw UsageError("play", noDisplay);
 
-    const std::filesystem::path dataDir = engine::ResolveDataFolder(args.GetOr("--data-dir", ""));
+    const std::filesystem::path dataDir = platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
     engine::InstalledSink installedConsole(console);
 
-    engine::desktop::DesktopPlatform platform(dataDir);
+    platform::desktop::DesktopPlatform platform(dataDir);
     engine::Engine eng;
     eng.random().Seed(seed);
     eng.SetPlatform(&platform);
@@ -124,7 +124,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (eng.buildScenes().empty())
         throw UsageError("play", "project.json lists no scenes and no --scene was given");
 
-    engine::desktop::DesktopOptions options;
+    platform::desktop::DesktopOptions options;
     options.window.width = width;
     options.window.height = height;
     options.window.samples = 4;
@@ -132,9 +132,9 @@ int RunPlay(const std::vector<std::string>& argv) {
     options.frames = frames;
     options.screenshot = screenshot;
     options.startTime = started;
-    std::unique_ptr<engine::desktop::DesktopApp> app;
+    std::unique_ptr<platform::desktop::DesktopApp> app;
     try {
-        app = std::make_unique<engine::desktop::DesktopApp>(eng, options);
+        app = std::make_unique<platform::desktop::DesktopApp>(eng, options);
     } catch (const engine::Error& e) {
         throw engine::Error(std::string(e.what()) +
                             " (with no display, tessel sim runs the game headless)");
@@ -142,13 +142,13 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::string driver = app->window().VideoDriver() ? app->window().VideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !driverChosen && frames == 0)
         throw UsageError("play", noDisplay);
-    engine::InstallOpenAlAudio(eng);
+    platform::openal::InstallOpenAlAudio(eng);
     eng.LoadSceneNow(0);
     app->Run();
     eng.Shutdown();
 
     if (args.Has("--stats")) {
-        const engine::desktop::FrameStats s = app->stats();
+        const platform::desktop::FrameStats s = app->stats();
         const auto& r = app->renderer().lastFrame();
         std::printf(
             "{\"frames\": %lld, \"window\": [%d, %d], \"firstFrameMs\": %.2f, "

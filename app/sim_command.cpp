@@ -83,13 +83,13 @@ int RunSim(const std::vector<std::string>& argv) {
     if (!args.positional().empty())
         throw UsageError(args.positional().front(), "unexpected argument");
     const std::optional<std::string> sceneArg = args.Get("--scene");
-    std::optional<engine::SimScript> script;
+    std::optional<platform::headless::SimScript> script;
     if (auto path = args.Get("--script")) {
         std::ifstream in(*path, std::ios::binary);
         if (!in) throw UsageError("--script", "cannot read '" + *path + "'");
         std::ostringstream text;
         text << in.rdbuf();
-        script = engine::SimScript::Parse(text.str(), *path);
+        script = platform::headless::SimScript::Parse(text.str(), *path);
     }
     const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
     const int64_t frames = args.GetInt("--frames", defaultFrames, 1, 100'000'000);
@@ -109,9 +109,9 @@ int RunSim(const std::vector<std::string>& argv) {
     const int sceneIndex = SelectScene(eng, sceneArg);
     const std::string scene = eng.buildScenes()[static_cast<std::size_t>(sceneIndex)];
     auto& matchReport = eng.GetSystem<MatchReport>();
-    engine::ScriptPlayer* player = nullptr;
+    platform::headless::ScriptPlayer* player = nullptr;
     if (script) {
-        player = &eng.GetSystem<engine::ScriptPlayer>();
+        player = &eng.GetSystem<platform::headless::ScriptPlayer>();
         player->Play(eng, std::move(*script), clockPtr);
     }
     eng.LoadSceneNow(sceneIndex);

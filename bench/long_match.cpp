@@ -14,8 +14,8 @@
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "framework/services/service_manager.h"
-#include "game/game_management/tessel_game_service.h"
-#include "game/ingame_scene/player/player.h"
+#include "game/tessel_game_service.h"
+#include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
@@ -29,7 +29,7 @@ using corvant::tessel::ingame_scene::TesselIngameScene;
 
 struct LongMatch {
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
-    engine::HeadlessPlatform platform{
+    platform::headless::HeadlessPlatform platform{
         nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
     engine::Engine eng;
 

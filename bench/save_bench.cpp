@@ -48,7 +48,7 @@ void BM_SaveToFile(benchmark::State& state) {
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
     {
         savetest::TesselServices game(engine::DateTime(2026, 5, 3, 12, 0, 0),
-                                      std::make_unique<engine::FilePreferencesStore>(folder));
+                                      std::make_unique<platform::desktop::FilePreferencesStore>(folder));
         Fill(game);
         RunSaves(state, game);
     }

@@ -1,18 +1,15 @@
-# The browser game: the platform/web backend (with the desktop backend's GL ES 2 renderer and
-# OpenAL device, which emscripten maps onto WebGL 1 and WebAudio) and the web entry point, linked
+# The browser game: the platform/web backend (with the shared GL ES 2 renderer and OpenAL
+# device, which emscripten maps onto WebGL 1 and WebAudio) and the web entry point, linked
 # into index.html's tessel.js and tessel.wasm, with the assets (and the fonts fonts.json names)
 # packed into tessel.data. The command-line program is left out of the default build here.
 set_target_properties(tessel PROPERTIES EXCLUDE_FROM_ALL ON
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/cli)
 
-set(desktop_dir ${CMAKE_SOURCE_DIR}/platform/desktop)
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-file(GLOB desktop_gl_sources CONFIGURE_DEPENDS ${desktop_dir}/gl_*.cpp)
-add_library(platform_web STATIC ${web_sources} ${desktop_gl_sources}
-  ${desktop_dir}/openal_audio_device.cpp)
+add_library(platform_web STATIC ${web_sources})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(platform_web PUBLIC engine PRIVATE nlohmann_json::nlohmann_json
-  tessel_warnings)
+target_link_libraries(platform_web PUBLIC engine platform_gl platform_openal
+  PRIVATE nlohmann_json::nlohmann_json tessel_warnings)
 
 file(GLOB app_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(tessel_web ${app_web_sources} ${CMAKE_SOURCE_DIR}/app/app_setup.cpp

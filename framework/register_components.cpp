@@ -30,7 +30,7 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/services/social/register_social_components.h"
-#include "framework/services/vfx/register_vfx_components.h"
+#include "framework/services/visual_effects/register_vfx_components.h"
 #include "framework/tweens/tween_scripts/fade.h"
 #include "framework/tweens/tween_scripts/random_wobble.h"
 #include "framework/tweens/tween_scripts/set_scale.h"

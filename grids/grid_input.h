@@ -12,7 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
-#include "framework/services/flags/flag_listener.h"
+#include "framework/services/flags/internal/flag_listener.h"
 #include "grids/grid_mover.h"
 #include "grids/i_grid_direction_provider.h"
 

@@ -7,8 +7,8 @@
 #include "grids/grid_input.h"
 #include "grids/grid_mover.h"
 #include "grids/grid_spawn.h"
-#include "grids/tail/grid_mover_tail.h"
-#include "grids/tail/tail_element.h"
+#include "grids/tail_movement/grid_mover_tail.h"
+#include "grids/tail_movement/tail_element.h"
 #include "grids/world_grid.h"
 
 namespace corvant::grids {

@@ -7,9 +7,9 @@
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
-#include "game/game_management/tessel_game_service.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/tessel_game_service.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "grids/grid_mover.h"
 

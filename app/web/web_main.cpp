@@ -2,8 +2,6 @@
 // OpenAL on WebAudio, html5 input), the assets packed at /assets, the build's first scene, and
 // the browser's animation frames driving it. A start-up failure is shown on the page and in the
 // console as "tessel: <what>: <why>".
-#include <emscripten/emscripten.h>
-
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -15,35 +13,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "platform/desktop/openal_audio_device.h"
+#include "platform/openal/openal_audio_device.h"
 #include "platform/web/console_sink.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_debug_hook.h"
+#include "platform/web/web_page.h"
 #include "platform/web/web_platform.h"
 
 namespace {
 
-// clang-format off
-EM_JS(void, tessel_show_failure, (const char* text), {
-    var t = UTF8ToString(text);
-    var el = document.getElementById("status");
-    if (el) { el.textContent = t; el.hidden = false; }
-});
-EM_JS(void, tessel_started, (), {
-    var el = document.getElementById("status");
-    if (el) el.hidden = true;
-    document.documentElement.dataset.tessel = "running";
-});
-// clang-format on
-
 // Everything the running game needs; it lives for as long as the page.
 struct WebGame {
-    engine::web::ConsoleSink console;
+    platform::web::ConsoleSink console;
     engine::AssetDatabase assets{"/assets"};
-    engine::web::WebPlatform platform;
+    platform::web::WebPlatform platform;
     engine::Engine engine;
-    std::unique_ptr<engine::web::WebApp> app;
-    std::unique_ptr<engine::web::WebDebugHook> debug;
+    std::unique_ptr<platform::web::WebApp> app;
+    std::unique_ptr<platform::web::WebDebugHook> debug;
 };
 
 void Start(WebGame& game) {
@@ -55,11 +41,11 @@ void Start(WebGame& game) {
     eng.SetAssets(&game.assets);
     tessel_app::ApplyProjectSettings(eng, game.assets);
     if (eng.buildScenes().empty()) throw engine::Error("project.json lists no scenes");
-    game.app = std::make_unique<engine::web::WebApp>(eng);
-    engine::InstallOpenAlAudio(eng);
+    game.app = std::make_unique<platform::web::WebApp>(eng);
+    platform::openal::InstallOpenAlAudio(eng);
     eng.LoadSceneNow(0);
     game.debug =
-        std::make_unique<engine::web::WebDebugHook>(eng, *game.app, game.platform, game.console);
+        std::make_unique<platform::web::WebDebugHook>(eng, *game.app, game.platform, game.console);
     game.debug->gameState = [&eng] { return tessel_app::WebGameState(eng); };
     game.app->afterFrame = [&game] { game.debug->AfterFrame(); };
     game.app->Start();
@@ -71,17 +57,17 @@ int main() {
     auto* game = new WebGame();  // never freed: the page's life is the game's
     try {
         Start(*game);
-        tessel_started();
+        platform::web::MarkStarted();
         return 0;
     } catch (const engine::AssetError& e) {
         const std::string where = e.pointer().empty() ? "" : "at " + e.pointer() + ": ";
         const std::string text = "tessel: " + e.file() + ": " + where + e.detail();
         engine::Log::Error(text);
-        tessel_show_failure(text.c_str());
+        platform::web::ShowStatus(text);
     } catch (const std::exception& e) {
         const std::string text = std::string("tessel: error: ") + e.what();
         engine::Log::Error(text);
-        tessel_show_failure(text.c_str());
+        platform::web::ShowStatus(text);
     }
     return 1;
 }

@@ -3,8 +3,8 @@
 #include "engine/assets/component_registry.h"
 #include "framework/initialization/scene_starter_trigger.h"
 #include "game/analytics/analytics_service.h"
-#include "game/game_management/tessel_game_service.h"
-#include "game/game_management/tessel_ingame_scene_starter.h"
+#include "game/tessel_game_service.h"
+#include "game/ingame_scene/initialization/tessel_ingame_scene_starter.h"
 #include "game/ingame_scene/grid_follow_player.h"
 #include "game/ingame_scene/grid_mover_init.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
@@ -34,7 +34,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::ui::CurrencyIndicator>("CurrencyIndicator");
     registry.Register<ingame_scene::ui::HighScoreIndicator>("HighScoreIndicator");
     registry.Register<ingame_scene::vfx::GroundParticles>("GroundParticles");
-    registry.Register<grids::GridMoverInit>("GridMoverInit");
+    registry.Register<ingame_scene::GridMoverInit>("GridMoverInit");
     registry.Register<ingame_scene::GridFollowPlayer>("GridFollowPlayer");
 }
 

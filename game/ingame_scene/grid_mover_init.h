@@ -3,11 +3,11 @@
 
 #include "engine/core/component.h"
 
-namespace corvant::grids {
+namespace corvant::tessel::ingame_scene {
 
 class GridMoverInit : public engine::Component {
   public:
     void Start() override;
 };
 
-}  // namespace corvant::grids
+}  // namespace corvant::tessel::ingame_scene

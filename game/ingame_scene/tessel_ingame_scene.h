@@ -13,7 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/ingame_scene/ingame_scene_configs.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
 
 namespace corvant::grids {
 class GridMover;

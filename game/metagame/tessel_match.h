@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "framework/hypercasual/services/casual_matches/i_hyper_casual_match.h"
+#include "framework/hyper_casual/services/casual_matches/i_hyper_casual_match.h"
 
 namespace corvant::tessel::metagame {
 

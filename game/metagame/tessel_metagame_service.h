@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/hypercasual/services/casual_matches/hyper_casual_metagame_service.h"
+#include "framework/hyper_casual/services/casual_matches/hyper_casual_metagame_service.h"
 #include "game/metagame/tessel_match.h"
 #include "game/save/tessel_save_readonly.h"
 #include "game/store/i_tessel_store_wallet.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/hypercasual/services/save/basic_hyper_casual_save_service.h"
-#include "framework/services/store/saver.h"
+#include "framework/services/stores/saver.h"
 #include "game/save/tessel_save_data.h"
 #include "game/save/tessel_save_readonly.h"
 

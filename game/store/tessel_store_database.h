@@ -1,7 +1,7 @@
 // TesselStoreDatabase: the skins on sale, in the order the store shows them.
 #pragma once
 
-#include "framework/services/store/store_database.h"
+#include "framework/services/stores/store_database.h"
 #include "game/store/unlockables/tessel_unlockable.h"
 
 namespace corvant::tessel::store {

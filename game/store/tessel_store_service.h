@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/services/store/store_service.h"
+#include "framework/services/stores/store_service.h"
 #include "game/store/tessel_store_database.h"
 #include "game/store/tessel_store_state.h"
 #include "game/store/unlockables/unlockable_skin.h"

@@ -1,7 +1,7 @@
 // TesselStoreState: the store section of the save document (the bought ids in purchase order).
 #pragma once
 
-#include "framework/services/store/store_persistent_state.h"
+#include "framework/services/stores/store_persistent_state.h"
 
 namespace corvant::tessel::store {
 

@@ -9,9 +9,9 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "platform/desktop/desktop_input.h"
-#include "platform/desktop/gl_renderer.h"
+#include "platform/gl/gl_renderer.h"
 
-namespace engine::desktop {
+namespace platform::desktop {
 
 namespace {
 constexpr std::size_t kTimingWindow = 36000;  // ten minutes at 60 frames a second
@@ -31,7 +31,7 @@ double Quantile(std::vector<float> v, double q) {
 }
 }  // namespace
 
-DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
+DesktopApp::DesktopApp(engine::Engine& engine, DesktopOptions options)
     : engine_(engine), options_(std::move(options)) {
     const bool screenshot = !options_.screenshot.empty();
     if (screenshot) options_.window.vsync = false;
@@ -41,22 +41,22 @@ DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
     const int samples = options_.window.samples;
     options_.window.samples = 0;
     window_ = std::make_unique<SdlWindow>(options_.window);
-    renderer_ = std::make_unique<GlRenderer>();
+    renderer_ = std::make_unique<platform::gl::GlRenderer>();
     if (samples > 0 && !renderer_->softwareRenderer()) {
         renderer_.reset();
         window_.reset();
         options_.window.samples = samples;
         window_ = std::make_unique<SdlWindow>(options_.window);
-        renderer_ = std::make_unique<GlRenderer>();
+        renderer_ = std::make_unique<platform::gl::GlRenderer>();
     }
     touchDevice_ = options_.touch || window_->HasTouchscreen();
     drawable_ = window_->DrawableSize();
-    engine_.GetSystem<RenderSystem>().SetScreenSize(drawable_);
+    engine_.GetSystem<engine::RenderSystem>().SetScreenSize(drawable_);
     input_ =
-        std::make_unique<DesktopInput>(engine_.GetSystem<InputSystem>(), drawable_, touchDevice_);
-    input_->onResize = [this](Vec2Int size) {
+        std::make_unique<DesktopInput>(engine_.GetSystem<engine::InputSystem>(), drawable_, touchDevice_);
+    input_->onResize = [this](engine::Vec2Int size) {
         drawable_ = size;
-        engine_.GetSystem<RenderSystem>().SetScreenSize(size);
+        engine_.GetSystem<engine::RenderSystem>().SetScreenSize(size);
     };
     // A screenshot run renders its frames whatever happens to the window's focus.
     if (!screenshot)
@@ -66,7 +66,7 @@ DesktopApp::DesktopApp(Engine& engine, DesktopOptions options)
         };
     intervals_.resize(kTimingWindow);
     work_.resize(kTimingWindow);
-    Log::Info(
+    engine::Log::Info(
         "Window {0}x{1} pixels on the {2} video driver, {3} samples a pixel; touch device: {4}",
         drawable_.x, drawable_.y, window_->VideoDriver(), renderer_->samples(),
         touchDevice_ ? "yes" : "no");
@@ -104,7 +104,7 @@ void DesktopApp::Run() {
 
 void DesktopApp::OneFrame(float dt) {
     engine_.Frame(dt);
-    renderer_->Draw(engine_.GetSystem<RenderSystem>().drawList(), drawable_);
+    renderer_->Draw(engine_.GetSystem<engine::RenderSystem>().drawList(), drawable_);
     ++framesRun_;
     // The picture is read before presenting: afterwards the back buffer's contents are undefined.
     const bool last = options_.frames != 0 && framesRun_ == options_.frames;
@@ -113,12 +113,12 @@ void DesktopApp::OneFrame(float dt) {
 }
 
 void DesktopApp::WriteScreenshot() {
-    if (framesRun_ == 0) throw Error("no frame was drawn, so there is no screenshot to write");
-    Image shot = window_->ReadPixels();
+    if (framesRun_ == 0) throw engine::Error("no frame was drawn, so there is no screenshot to write");
+    engine::Image shot = window_->ReadPixels();
     // The framebuffer's alpha is not meant to be seen; the picture is opaque.
     for (std::size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
     // PNG rows go top first.
-    Image out;
+    engine::Image out;
     out.width = shot.width;
     out.height = shot.height;
     out.rgba.resize(shot.rgba.size());
@@ -129,8 +129,8 @@ void DesktopApp::WriteScreenshot() {
                 static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(shot.height - 1 - y)),
             row, out.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     if (!WritePng(options_.screenshot, out))
-        throw Error("cannot write the screenshot '" + options_.screenshot + "'");
-    Log::Info("Screenshot of frame {0} written to {1}", framesRun_, options_.screenshot);
+        throw engine::Error("cannot write the screenshot '" + options_.screenshot + "'");
+    engine::Log::Info("Screenshot of frame {0} written to {1}", framesRun_, options_.screenshot);
 }
 
 FrameStats DesktopApp::stats() const {
@@ -148,4 +148,4 @@ FrameStats DesktopApp::stats() const {
     return s;
 }
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

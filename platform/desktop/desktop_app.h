@@ -18,10 +18,13 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::desktop {
+namespace platform::gl {
+class GlRenderer;
+}
+
+namespace platform::desktop {
 
 class DesktopInput;
-class GlRenderer;
 
 struct DesktopOptions {
     WindowOptions window;
@@ -49,7 +52,7 @@ class DesktopApp {
   public:
     // Opens the window and renderer and hands the engine its screen size and input; failures
     // are engine::Error.
-    DesktopApp(Engine& engine, DesktopOptions options);
+    DesktopApp(engine::Engine& engine, DesktopOptions options);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
@@ -60,20 +63,20 @@ class DesktopApp {
     FrameStats stats() const;
     bool touchDevice() const { return touchDevice_; }
     SdlWindow& window() { return *window_; }
-    GlRenderer& renderer() { return *renderer_; }
+    gl::GlRenderer& renderer() { return *renderer_; }
 
   private:
     void OneFrame(float dt);
     void WriteScreenshot();
 
-    Engine& engine_;
+    engine::Engine& engine_;
     DesktopOptions options_;
     std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<DesktopInput> input_;
     bool touchDevice_ = false;
     bool paused_ = false;
-    Vec2Int drawable_;
+    engine::Vec2Int drawable_;
     int64_t framesRun_ = 0;
     double firstFrameMs_ = -1;
     // The most recent frames' timings (a ring kept at a fixed size, so nothing grows per frame).
@@ -81,4 +84,4 @@ class DesktopApp {
     std::size_t timingCount_ = 0;
 };
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

@@ -4,53 +4,53 @@
 
 #include "engine/input/input_system.h"
 
-namespace engine::desktop {
+namespace platform::desktop {
 
-KeyCode KeyFromSdl(int32_t k) {
+engine::KeyCode KeyFromSdl(int32_t k) {
     if (k >= SDLK_a && k <= SDLK_z)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_LEFT:
-            return KeyCode::LeftArrow;
+            return engine::KeyCode::LeftArrow;
         case SDLK_RIGHT:
-            return KeyCode::RightArrow;
+            return engine::KeyCode::RightArrow;
         case SDLK_UP:
-            return KeyCode::UpArrow;
+            return engine::KeyCode::UpArrow;
         case SDLK_DOWN:
-            return KeyCode::DownArrow;
+            return engine::KeyCode::DownArrow;
         case SDLK_SPACE:
-            return KeyCode::Space;
+            return engine::KeyCode::Space;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return KeyCode::Return;
+            return engine::KeyCode::Return;
         case SDLK_ESCAPE:
-            return KeyCode::Escape;
+            return engine::KeyCode::Escape;
         case SDLK_BACKSPACE:
-            return KeyCode::Backspace;
+            return engine::KeyCode::Backspace;
         case SDLK_TAB:
-            return KeyCode::Tab;
+            return engine::KeyCode::Tab;
         case SDLK_LSHIFT:
-            return KeyCode::LeftShift;
+            return engine::KeyCode::LeftShift;
         case SDLK_RSHIFT:
-            return KeyCode::RightShift;
+            return engine::KeyCode::RightShift;
         case SDLK_LCTRL:
-            return KeyCode::LeftControl;
+            return engine::KeyCode::LeftControl;
         case SDLK_RCTRL:
-            return KeyCode::RightControl;
+            return engine::KeyCode::RightControl;
         case SDLK_LALT:
-            return KeyCode::LeftAlt;
+            return engine::KeyCode::LeftAlt;
         case SDLK_RALT:
-            return KeyCode::RightAlt;
+            return engine::KeyCode::RightAlt;
         default:
-            return KeyCode::None;
+            return engine::KeyCode::None;
     }
 }
 
-DesktopInput::DesktopInput(InputSystem& input, Vec2Int drawableSize, bool touchMode)
+DesktopInput::DesktopInput(engine::InputSystem& input, engine::Vec2Int drawableSize, bool touchMode)
     : input_(input), size_(drawableSize), touchMode_(touchMode) {
     input_.SetTouchSupported(touchMode);
 }
@@ -58,11 +58,11 @@ DesktopInput::DesktopInput(InputSystem& input, Vec2Int drawableSize, bool touchM
 void DesktopInput::OnKey(int32_t sdlKeycode, bool down, bool repeat) {
     // Held keys repeat in SDL; the engine sees one press and one release.
     if (repeat) return;
-    const KeyCode key = KeyFromSdl(sdlKeycode);
-    if (key != KeyCode::None) input_.FeedKey(key, down);
+    const engine::KeyCode key = KeyFromSdl(sdlKeycode);
+    if (key != engine::KeyCode::None) input_.FeedKey(key, down);
 }
 
-void DesktopInput::OnMouseButton(int button, bool down, Vec2 pixel) {
+void DesktopInput::OnMouseButton(int button, bool down, engine::Vec2 pixel) {
     if (touchMode_) return;
     // SDL numbers buttons 1 left, 2 middle, 3 right; the engine 0 primary, 1 secondary, 2 middle.
     int engineButton = -1;
@@ -74,7 +74,7 @@ void DesktopInput::OnMouseButton(int button, bool down, Vec2 pixel) {
     input_.FeedMouseButton(engineButton, down);
 }
 
-void DesktopInput::OnMouseMove(Vec2 pixel) {
+void DesktopInput::OnMouseMove(engine::Vec2 pixel) {
     if (!touchMode_) input_.FeedMousePosition(ToEngine(pixel));
 }
 
@@ -90,13 +90,13 @@ int DesktopInput::FingerSlot(int64_t sdlFinger, bool claim) {
     return -1;
 }
 
-void DesktopInput::OnFinger(int64_t fingerId, int phase, Vec2 pixel) {
+void DesktopInput::OnFinger(int64_t fingerId, int phase, engine::Vec2 pixel) {
     const int slot = FingerSlot(fingerId, phase == 0);
     if (slot < 0) return;  // an eleventh finger, or one whose press was never seen
-    TouchPhase p = TouchPhase::Moved;
-    if (phase == 0) p = TouchPhase::Began;
-    if (phase == 2) p = TouchPhase::Ended;
-    if (phase == 3) p = TouchPhase::Canceled;
+    engine::TouchPhase p = engine::TouchPhase::Moved;
+    if (phase == 0) p = engine::TouchPhase::Began;
+    if (phase == 2) p = engine::TouchPhase::Ended;
+    if (phase == 3) p = engine::TouchPhase::Canceled;
     input_.FeedTouch(slot, p, ToEngine(pixel));
     if (phase >= 2) fingers_[static_cast<std::size_t>(slot)].used = false;
 }
@@ -109,9 +109,9 @@ void DesktopInput::OnPause(bool paused) {
     if (onPause) onPause(paused);
 }
 
-void DesktopInput::OnResize(Vec2Int drawableSize) {
+void DesktopInput::OnResize(engine::Vec2Int drawableSize) {
     size_ = drawableSize;
     if (onResize) onResize(drawableSize);
 }
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

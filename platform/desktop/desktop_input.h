@@ -17,33 +17,33 @@ namespace engine {
 class InputSystem;
 }
 
-namespace engine::desktop {
+namespace platform::desktop {
 
 // The engine key of an SDL key code; KeyCode::None for keys the engine does not know.
-KeyCode KeyFromSdl(int32_t sdlKeycode);
+engine::KeyCode KeyFromSdl(int32_t sdlKeycode);
 
 class DesktopInput final : public WindowEventSink {
   public:
-    DesktopInput(InputSystem& input, Vec2Int drawableSize, bool touchMode);
+    DesktopInput(engine::InputSystem& input, engine::Vec2Int drawableSize, bool touchMode);
 
     // Called on focus loss or minimising (true) and when the window is back (false).
-    Function<void(bool)> onPause;
+    engine::Function<void(bool)> onPause;
     // Called with the new drawable size in pixels.
-    Function<void(Vec2Int)> onResize;
+    engine::Function<void(engine::Vec2Int)> onResize;
     void OnKey(int32_t sdlKeycode, bool down, bool repeat) override;
-    void OnMouseButton(int button, bool down, Vec2 pixel) override;
-    void OnMouseMove(Vec2 pixel) override;
-    void OnFinger(int64_t fingerId, int phase, Vec2 pixel) override;
+    void OnMouseButton(int button, bool down, engine::Vec2 pixel) override;
+    void OnMouseMove(engine::Vec2 pixel) override;
+    void OnFinger(int64_t fingerId, int phase, engine::Vec2 pixel) override;
     void OnPause(bool paused) override;
-    void OnResize(Vec2Int drawableSize) override;
+    void OnResize(engine::Vec2Int drawableSize) override;
 
   private:
-    Vec2 ToEngine(Vec2 pixel) const { return {pixel.x, static_cast<float>(size_.y) - pixel.y}; }
+    engine::Vec2 ToEngine(engine::Vec2 pixel) const { return {pixel.x, static_cast<float>(size_.y) - pixel.y}; }
     // The engine finger number of an SDL finger, taking a free one on `claim`; -1 when none.
     int FingerSlot(int64_t sdlFinger, bool claim);
 
-    InputSystem& input_;
-    Vec2Int size_;
+    engine::InputSystem& input_;
+    engine::Vec2Int size_;
     bool touchMode_;
     struct Finger {
         int64_t sdlId = 0;
@@ -52,4 +52,4 @@ class DesktopInput final : public WindowEventSink {
     std::array<Finger, 10> fingers_{};
 };
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

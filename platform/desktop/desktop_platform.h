@@ -10,9 +10,9 @@
 
 #include "engine/platform.h"
 
-namespace engine::desktop {
+namespace platform::desktop {
 
-class NoVibrator final : public Vibrator {
+class NoVibrator final : public engine::Vibrator {
   public:
     bool HasVibrator() const override { return false; }
     void Vibrate(int64_t milliseconds) override;
@@ -21,29 +21,29 @@ class NoVibrator final : public Vibrator {
 };
 
 // Shares by copying "text url" to the system clipboard (needs the video system, so the window).
-class ClipboardShareSheet final : public ShareSheet {
+class ClipboardShareSheet final : public engine::ShareSheet {
   public:
     bool Share(const std::string& text, const std::string& url) override;
 };
 
-class DesktopPlatform final : public Platform {
+class DesktopPlatform final : public engine::Platform {
   public:
     // Opens the preferences store in `dataFolder` (created when missing).
     explicit DesktopPlatform(std::filesystem::path dataFolder);
 
     const char* Name() const override { return "desktop"; }
-    PreferencesStore& preferences() override { return *store_; }
-    Vibrator& vibrator() override { return vibrator_; }
-    ShareSheet& share() override { return share_; }
-    LocalClock& clock() override { return clock_; }
+    engine::PreferencesStore& preferences() override { return *store_; }
+    engine::Vibrator& vibrator() override { return vibrator_; }
+    engine::ShareSheet& share() override { return share_; }
+    engine::LocalClock& clock() override { return clock_; }
     std::string DataFolder() const override { return dataFolder_.string(); }
 
   private:
     std::filesystem::path dataFolder_;
-    std::unique_ptr<PreferencesStore> store_;
+    std::unique_ptr<engine::PreferencesStore> store_;
     NoVibrator vibrator_;
     ClipboardShareSheet share_;
-    SystemClock clock_;
+    engine::SystemClock clock_;
 };
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

@@ -9,7 +9,7 @@
 
 #include "engine/core/errors.h"
 
-namespace engine {
+namespace platform::desktop {
 
 std::filesystem::path ResolveDataFolder(const std::string& overrideDir) {
     return ResolveDataFolder(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -20,7 +20,7 @@ std::filesystem::path ResolveDataFolder(const std::string& overrideDir, const ch
     if (!overrideDir.empty()) return std::filesystem::path(overrideDir);
     if (xdgDataHome && xdgDataHome[0] == '/') return std::filesystem::path(xdgDataHome) / "tessel";
     if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / "tessel";
-    throw InvalidOperationError(
+    throw engine::InvalidOperationError(
         "no data folder: HOME and XDG_DATA_HOME are not set; pass --data-dir DIR");
 }
 
@@ -44,4 +44,4 @@ bool CreateUserFolder(const std::filesystem::path& folder, std::string& why) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace platform::desktop

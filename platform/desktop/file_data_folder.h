@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace platform::desktop {
 
 // The data folder from the override and the environment. A relative XDG_DATA_HOME is ignored, as
 // the XDG base directory rules say. Throws InvalidOperationError when neither an override, an
@@ -19,4 +19,4 @@ std::filesystem::path ResolveDataFolder(const std::string& overrideDir, const ch
 // False, with `why` filled, when it cannot be made or exists as something other than a folder.
 bool CreateUserFolder(const std::filesystem::path& folder, std::string& why);
 
-}  // namespace engine
+}  // namespace platform::desktop

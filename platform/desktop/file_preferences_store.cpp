@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "platform/desktop/file_data_folder.h"
 
-namespace engine {
+namespace platform::desktop {
 namespace {
 
 std::string Errno(const char* what, const std::filesystem::path& path) {
@@ -115,7 +115,7 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path folder)
     std::string why;
     if (!CreateUserFolder(folder_, why)) {
         unwritable_ = why;
-        Log::Error("Preferences are kept in memory only: {0}", why);
+        engine::Log::Error("Preferences are kept in memory only: {0}", why);
         return;
     }
     Load();
@@ -175,12 +175,12 @@ void FilePreferencesStore::SetAside(const std::filesystem::path& path, const std
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         // It stays where it is, and nothing may be written over it.
         unwritable_ = "the damaged file " + path.string() + " could not be moved aside";
-        Log::Warning("Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
+        engine::Log::Warning("Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
                      path.string(), why, std::strerror(errno));
         return;
     }
     setAside_.push_back(aside);
-    Log::Warning("Preferences file {0} is damaged ({1}); kept it as {2}", path.string(), why,
+    engine::Log::Warning("Preferences file {0} is damaged ({1}); kept it as {2}", path.string(), why,
                  aside.string());
 }
 
@@ -197,7 +197,7 @@ void FilePreferencesStore::Load() {
     ReadResult backup = ReadFile(backup_, loaded, why);
     if (backup == ReadResult::Ok) {
         values_ = std::move(loaded);
-        Log::Warning("Preferences restored from the backup {0}", backup_.string());
+        engine::Log::Warning("Preferences restored from the backup {0}", backup_.string());
         // Put the restored values back in place at once, so the next start reads them too.
         dirty_ = true;
         Flush();
@@ -205,20 +205,20 @@ void FilePreferencesStore::Load() {
     }
     if (backup == ReadResult::Damaged) SetAside(backup_, why);
     if (main == ReadResult::Damaged || backup == ReadResult::Damaged)
-        Log::Warning("Preferences start empty: no readable copy in {0}", folder_.string());
+        engine::Log::Warning("Preferences start empty: no readable copy in {0}", folder_.string());
 }
 
 bool FilePreferencesStore::Flush() {
     if (!dirty_) return true;
     if (!unwritable_.empty()) {
-        Log::Error("Could not save preferences to {0}: {1}", file_.string(), unwritable_);
+        engine::Log::Error("Could not save preferences to {0}: {1}", file_.string(), unwritable_);
         return false;
     }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     std::string why;
     if (!WriteDurably(doc.dump(), why)) {
-        Log::Error("Could not save preferences to {0}: {1}", file_.string(), why);
+        engine::Log::Error("Could not save preferences to {0}: {1}", file_.string(), why);
         return false;
     }
     dirty_ = false;
@@ -264,4 +264,4 @@ bool FilePreferencesStore::WriteDurably(const std::string& text, std::string& wh
     return SyncFolder(folder_, why);
 }
 
-}  // namespace engine
+}  // namespace platform::desktop

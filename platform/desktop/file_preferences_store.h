@@ -16,9 +16,9 @@
 
 #include "engine/platform.h"
 
-namespace engine {
+namespace platform::desktop {
 
-class FilePreferencesStore final : public PreferencesStore {
+class FilePreferencesStore final : public engine::PreferencesStore {
   public:
     static constexpr const char* kFileName = "preferences.json";
 
@@ -53,4 +53,4 @@ class FilePreferencesStore final : public PreferencesStore {
     bool dirty_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform::desktop

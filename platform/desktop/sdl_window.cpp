@@ -8,13 +8,13 @@
 
 #include "engine/core/errors.h"
 
-namespace engine::desktop {
+namespace platform::desktop {
 namespace {
 SDL_Window* W(void* p) {
     return static_cast<SDL_Window*>(p);
 }
 
-Vec2 ToDrawable(SDL_Window* w, float x, float y) {
+engine::Vec2 ToDrawable(SDL_Window* w, float x, float y) {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(w, &ww, &wh);
     SDL_GL_GetDrawableSize(w, &dw, &dh);
@@ -28,7 +28,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : mouseAsTouch_(options.mouse
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw Error(std::string("cannot start the video system: ") + SDL_GetError());
+        throw engine::Error(std::string("cannot start the video system: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -58,7 +58,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : mouseAsTouch_(options.mouse
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw Error(
+        throw engine::Error(
             (noContext ? "cannot create an OpenGL ES 2 context: " : "cannot open a window: ") +
             why);
     }
@@ -99,8 +99,8 @@ bool SdlWindow::PumpEvents(WindowEventSink& sink) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                Vec2Int size = DrawableSize();
-                Vec2 p{e.tfinger.x * static_cast<float>(size.x),
+                engine::Vec2Int size = DrawableSize();
+                engine::Vec2 p{e.tfinger.x * static_cast<float>(size.x),
                        e.tfinger.y * static_cast<float>(size.y)};
                 int phase = e.type == SDL_FINGERDOWN ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2;
                 sink.OnFinger(static_cast<int64_t>(e.tfinger.fingerId), phase, p);
@@ -138,7 +138,7 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(W(window_));
 }
 
-Vec2Int SdlWindow::DrawableSize() const {
+engine::Vec2Int SdlWindow::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(W(window_), &w, &h);
     return {w, h};
@@ -150,13 +150,13 @@ bool SdlWindow::HasTouchscreen() const {
     return false;
 }
 
-Image SdlWindow::ReadPixels() const {
-    Vec2Int size = DrawableSize();
-    Image img;
+engine::Image SdlWindow::ReadPixels() const {
+    engine::Vec2Int size = DrawableSize();
+    engine::Image img;
     img.width = size.x;
     img.height = size.y;
     // GL reads the bottom row first.
-    img.origin = ImageOrigin::BottomLeft;
+    img.origin = engine::ImageOrigin::BottomLeft;
     img.rgba.resize(static_cast<size_t>(size.x) * size.y * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
@@ -172,4 +172,4 @@ const char* SdlWindow::VideoDriver() const {
     return SDL_GetCurrentVideoDriver();
 }
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

@@ -9,7 +9,7 @@
 #include "engine/assets/image.h"
 #include "engine/math/vec.h"
 
-namespace engine::desktop {
+namespace platform::desktop {
 
 struct WindowOptions {
     int width = 540;
@@ -29,13 +29,13 @@ class WindowEventSink {
   public:
     virtual ~WindowEventSink() = default;
     virtual void OnKey(int32_t sdlKeycode, bool down, bool repeat) = 0;
-    virtual void OnMouseButton(int button, bool down, Vec2 pixel) = 0;
-    virtual void OnMouseMove(Vec2 pixel) = 0;
+    virtual void OnMouseButton(int button, bool down, engine::Vec2 pixel) = 0;
+    virtual void OnMouseMove(engine::Vec2 pixel) = 0;
     // phase: 0 began, 1 moved, 2 ended, 3 cancelled.
-    virtual void OnFinger(int64_t fingerId, int phase, Vec2 pixel) = 0;
+    virtual void OnFinger(int64_t fingerId, int phase, engine::Vec2 pixel) = 0;
     // Focus lost or minimised (true), and back (false).
     virtual void OnPause(bool paused) = 0;
-    virtual void OnResize(Vec2Int drawableSize) = 0;
+    virtual void OnResize(engine::Vec2Int drawableSize) = 0;
 };
 
 class SdlWindow {
@@ -51,11 +51,11 @@ class SdlWindow {
     // Sleeps until an event arrives or `milliseconds` pass (a paused game waits here).
     void WaitForEvent(int milliseconds);
     void Present();
-    Vec2Int DrawableSize() const;
+    engine::Vec2Int DrawableSize() const;
     // Whether a touchscreen is attached (the game then counts as a touch device).
     bool HasTouchscreen() const;
     // The framebuffer as a picture (top row first), for screenshots.
-    Image ReadPixels() const;
+    engine::Image ReadPixels() const;
     // Seconds since the window opened, from the high-resolution counter.
     double Seconds() const;
     const char* VideoDriver() const;
@@ -67,4 +67,4 @@ class SdlWindow {
     uint64_t startCounter_ = 0;
 };
 
-}  // namespace engine::desktop
+}  // namespace platform::desktop

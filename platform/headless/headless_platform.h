@@ -10,10 +10,12 @@
 #include "platform/headless/memory_preferences.h"
 
 namespace engine {
-
 class Engine;
+}  // namespace engine
 
-class RecordingVibrator final : public Vibrator {
+namespace platform::headless {
+
+class RecordingVibrator final : public engine::Vibrator {
   public:
     struct Call {
         std::vector<int64_t> pattern;  // one entry for a plain duration
@@ -29,7 +31,7 @@ class RecordingVibrator final : public Vibrator {
     std::vector<Call> calls;
 };
 
-class RecordingShareSheet final : public ShareSheet {
+class RecordingShareSheet final : public engine::ShareSheet {
   public:
     bool Share(const std::string& text, const std::string& url) override {
         shared.push_back(text + (url.empty() ? "" : " " + url));
@@ -38,32 +40,32 @@ class RecordingShareSheet final : public ShareSheet {
     std::vector<std::string> shared;
 };
 
-class HeadlessPlatform final : public Platform {
+class HeadlessPlatform final : public engine::Platform {
   public:
     // Takes ownership of the store and clock when given; defaults are in memory and a fake clock.
-    explicit HeadlessPlatform(std::unique_ptr<PreferencesStore> store = nullptr,
-                              std::unique_ptr<LocalClock> clock = nullptr,
+    explicit HeadlessPlatform(std::unique_ptr<engine::PreferencesStore> store = nullptr,
+                              std::unique_ptr<engine::LocalClock> clock = nullptr,
                               std::string dataFolder = {});
 
     const char* Name() const override { return "headless"; }
-    PreferencesStore& preferences() override { return *store_; }
-    Vibrator& vibrator() override { return vibrator_; }
-    ShareSheet& share() override { return share_; }
-    LocalClock& clock() override { return *clock_; }
+    engine::PreferencesStore& preferences() override { return *store_; }
+    engine::Vibrator& vibrator() override { return vibrator_; }
+    engine::ShareSheet& share() override { return share_; }
+    engine::LocalClock& clock() override { return *clock_; }
     std::string DataFolder() const override { return dataFolder_; }
 
     RecordingVibrator& recordingVibrator() { return vibrator_; }
     RecordingShareSheet& recordingShare() { return share_; }
 
     // Runs `frames` frames of `dt` seconds each.
-    static void Run(Engine& engine, int frames, float dt = 1.f / 60.f);
+    static void Run(engine::Engine& engine, int frames, float dt = 1.f / 60.f);
 
   private:
-    std::unique_ptr<PreferencesStore> store_;
-    std::unique_ptr<LocalClock> clock_;
+    std::unique_ptr<engine::PreferencesStore> store_;
+    std::unique_ptr<engine::LocalClock> clock_;
     std::string dataFolder_;
     RecordingVibrator vibrator_;
     RecordingShareSheet share_;
 };
 
-}  // namespace engine
+}  // namespace platform::headless

@@ -5,9 +5,9 @@
 
 #include "engine/platform.h"
 
-namespace engine {
+namespace platform::headless {
 
-class MemoryPreferencesStore final : public PreferencesStore {
+class MemoryPreferencesStore final : public engine::PreferencesStore {
   public:
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     std::optional<std::string> GetString(const std::string& key) const override;
@@ -27,4 +27,4 @@ class MemoryPreferencesStore final : public PreferencesStore {
     int flushes_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform::headless

@@ -9,9 +9,9 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
-namespace engine {
+namespace platform::headless {
 
-void ScriptPlayer::Play(Engine& engine, SimScript script, FakeClock* clock) {
+void ScriptPlayer::Play(engine::Engine& engine, SimScript script, engine::FakeClock* clock) {
     engine_ = &engine;
     clock_ = clock;
     script_ = std::move(script);
@@ -19,80 +19,80 @@ void ScriptPlayer::Play(Engine& engine, SimScript script, FakeClock* clock) {
     scheduled_.clear();
     problems_.clear();
     quit_ = false;
-    engine.GetSystem<InputSystem>().SetTouchSupported(!script_.keyboard());
+    engine.GetSystem<engine::InputSystem>().SetTouchSupported(!script_.keyboard());
 }
 
-SceneObject* ScriptPlayer::FindClickTarget(Engine& engine, const std::string& name) {
+engine::SceneObject* ScriptPlayer::FindClickTarget(engine::Engine& engine, const std::string& name) {
     for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-        SceneObject* root = engine.GetRoot(i);
+        engine::SceneObject* root = engine.GetRoot(i);
         if (root->name() == name) return root;
-        for (Component* c : root->GetComponentsInChildren<Component>())
+        for (engine::Component* c : root->GetComponentsInChildren<engine::Component>())
             if (c->sceneObject().name() == name) return &c->sceneObject();
     }
     return nullptr;
 }
 
 void ScriptPlayer::Perform(const SimScriptEvent& e) {
-    if (!engine_) throw InvalidOperationError("ScriptPlayer::Perform before Play");
+    if (!engine_) throw engine::InvalidOperationError("ScriptPlayer::Perform before Play");
     SimScriptEvent now = e;
     now.frame = static_cast<int64_t>(engine_->time().frameCount);
     Start(now);
 }
 
-void ScriptPlayer::Schedule(int64_t frame, int kind, int finger, int phase, Vec2 position,
+void ScriptPlayer::Schedule(int64_t frame, int kind, int finger, int phase, engine::Vec2 position,
                             int key) {
     scheduled_.push_back({frame, kind, finger, phase, position, key});
 }
 
 void ScriptPlayer::Start(const SimScriptEvent& e) {
-    InputSystem& input = engine_->GetSystem<InputSystem>();
+    engine::InputSystem& input = engine_->GetSystem<engine::InputSystem>();
     const int64_t now = e.frame;
     if (!e.swipe.empty()) {
-        Vec2Int screen = engine_->GetSystem<RenderSystem>().screenSize();
-        Vec2 from = e.from.x >= 0 ? e.from : Vec2{screen.x * 0.5f, screen.y * 0.4f};
-        Vec2 dir = e.swipe == "left"    ? Vec2::Left()
-                   : e.swipe == "right" ? Vec2::Right()
-                   : e.swipe == "up"    ? Vec2::Up()
-                                        : Vec2::Down();
+        engine::Vec2Int screen = engine_->GetSystem<engine::RenderSystem>().screenSize();
+        engine::Vec2 from = e.from.x >= 0 ? e.from : engine::Vec2{screen.x * 0.5f, screen.y * 0.4f};
+        engine::Vec2 dir = e.swipe == "left"    ? engine::Vec2::Left()
+                   : e.swipe == "right" ? engine::Vec2::Right()
+                   : e.swipe == "up"    ? engine::Vec2::Up()
+                                        : engine::Vec2::Down();
         int finger = nextSyntheticFinger_++;
-        input.FeedTouch(finger, TouchPhase::Began, from);
+        input.FeedTouch(finger, engine::TouchPhase::Began, from);
         for (int i = 1; i <= kSwipeSteps; ++i)
-            Schedule(now + i, 0, finger, static_cast<int>(TouchPhase::Moved),
+            Schedule(now + i, 0, finger, static_cast<int>(engine::TouchPhase::Moved),
                      from + dir * (kSwipeStepPixels * i));
-        Schedule(now + kSwipeSteps + 1, 0, finger, static_cast<int>(TouchPhase::Ended),
+        Schedule(now + kSwipeSteps + 1, 0, finger, static_cast<int>(engine::TouchPhase::Ended),
                  from + dir * (kSwipeStepPixels * kSwipeSteps));
     } else if (!e.key.empty()) {
-        KeyCode key = KeyCodeFromName(e.key);
+        engine::KeyCode key = engine::KeyCodeFromName(e.key);
         input.FeedKey(key, true);
         Schedule(now + e.hold, 1, 0, 0, {}, static_cast<int>(key));
     } else if (!e.touch.empty()) {
-        TouchPhase phase = e.touch == "began"   ? TouchPhase::Began
-                           : e.touch == "moved" ? TouchPhase::Moved
-                           : e.touch == "ended" ? TouchPhase::Ended
-                                                : TouchPhase::Canceled;
+        engine::TouchPhase phase = e.touch == "began"   ? engine::TouchPhase::Began
+                           : e.touch == "moved" ? engine::TouchPhase::Moved
+                           : e.touch == "ended" ? engine::TouchPhase::Ended
+                                                : engine::TouchPhase::Canceled;
         input.FeedTouch(e.finger, phase, e.position);
     } else if (!e.mouse.empty()) {
         input.FeedMousePosition(e.position);
         if (e.mouse != "move") input.FeedMouseButton(e.button, e.mouse == "down");
     } else if (!e.click.empty()) {
-        SceneObject* target = FindClickTarget(*engine_, e.click);
-        Vec2 centre;
-        if (!target || !EventSystem::ScreenCenter(*target, centre)) {
+        engine::SceneObject* target = FindClickTarget(*engine_, e.click);
+        engine::Vec2 centre;
+        if (!target || !engine::EventSystem::ScreenCenter(*target, centre)) {
             std::string problem = "frame " + std::to_string(e.frame) + ": no UI object named \"" +
                                   e.click + "\" to click";
-            Log::Warning(problem);
+            engine::Log::Warning(problem);
             problems_.push_back(problem);
             return;
         }
         int finger = nextSyntheticFinger_++;
-        input.FeedTouch(finger, TouchPhase::Began, centre);
-        Schedule(now + 1, 0, finger, static_cast<int>(TouchPhase::Ended), centre);
+        input.FeedTouch(finger, engine::TouchPhase::Began, centre);
+        Schedule(now + 1, 0, finger, static_cast<int>(engine::TouchPhase::Ended), centre);
     } else if (!e.clock.empty()) {
-        DateTime t;
-        DateTime::ParseIso(e.clock, t);
+        engine::DateTime t;
+        engine::DateTime::ParseIso(e.clock, t);
         if (clock_) clock_->Set(t);
     } else if (e.clockAdvance != 0) {
-        if (clock_) clock_->Advance(TimeSpan::FromSeconds(e.clockAdvance));
+        if (clock_) clock_->Advance(engine::TimeSpan::FromSeconds(e.clockAdvance));
     } else if (e.quit) {
         quit_ = true;
     }
@@ -101,7 +101,7 @@ void ScriptPlayer::Start(const SimScriptEvent& e) {
 void ScriptPlayer::BeginFrame() {
     if (!engine_) return;
     const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
-    InputSystem& input = engine_->GetSystem<InputSystem>();
+    engine::InputSystem& input = engine_->GetSystem<engine::InputSystem>();
     // Continue strokes and releases started earlier, in the order they were scheduled.
     for (std::size_t i = 0; i < scheduled_.size();) {
         const Scheduled& s = scheduled_[i];
@@ -110,13 +110,13 @@ void ScriptPlayer::BeginFrame() {
             continue;
         }
         if (s.kind == 0)
-            input.FeedTouch(s.finger, static_cast<TouchPhase>(s.phase), s.position);
+            input.FeedTouch(s.finger, static_cast<engine::TouchPhase>(s.phase), s.position);
         else
-            input.FeedKey(static_cast<KeyCode>(s.key), false);
+            input.FeedKey(static_cast<engine::KeyCode>(s.key), false);
         scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     while (next_ < script_.events.size() && script_.events[next_].frame <= frame)
         Start(script_.events[next_++]);
 }
 
-}  // namespace engine
+}  // namespace platform::headless

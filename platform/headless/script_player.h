@@ -12,12 +12,14 @@
 #include "platform/headless/sim_script.h"
 
 namespace engine {
-
 class Engine;
 class FakeClock;
 class SceneObject;
+}  // namespace engine
 
-class ScriptPlayer final : public EngineSystem {
+namespace platform::headless {
+
+class ScriptPlayer final : public engine::EngineSystem {
   public:
     // Strokes cover this many pixels per frame, this many frames (4800 px/s at 60 Hz).
     static constexpr float kSwipeStepPixels = 80;
@@ -25,7 +27,7 @@ class ScriptPlayer final : public EngineSystem {
 
     ScriptPlayer() = default;
     // Feeds `script` to `engine`'s input, jumping `clock` where the script says (may be null).
-    void Play(Engine& engine, SimScript script, FakeClock* clock);
+    void Play(engine::Engine& engine, SimScript script, engine::FakeClock* clock);
 
     int Priority() const override { return -2000; }  // before the input system applies its queue
     void BeginFrame() override;
@@ -35,7 +37,7 @@ class ScriptPlayer final : public EngineSystem {
     void Perform(const SimScriptEvent& e);
     // The object a click on `name` presses: a root of that name, else the first such object
     // under the roots, in hierarchy order; null when there is none.
-    static SceneObject* FindClickTarget(Engine& engine, const std::string& name);
+    static engine::SceneObject* FindClickTarget(engine::Engine& engine, const std::string& name);
 
     bool quitRequested() const { return quit_; }
     // Problems met while playing (a click on an object that is not there), for the report.
@@ -47,14 +49,14 @@ class ScriptPlayer final : public EngineSystem {
         int kind;  // 0 touch, 1 key up
         int finger;
         int phase;
-        Vec2 position;
+        engine::Vec2 position;
         int key;
     };
     void Start(const SimScriptEvent& e);
-    void Schedule(int64_t frame, int kind, int finger, int phase, Vec2 position, int key = 0);
+    void Schedule(int64_t frame, int kind, int finger, int phase, engine::Vec2 position, int key = 0);
 
-    Engine* engine_ = nullptr;
-    FakeClock* clock_ = nullptr;
+    engine::Engine* engine_ = nullptr;
+    engine::FakeClock* clock_ = nullptr;
     SimScript script_;
     std::size_t next_ = 0;
     std::vector<Scheduled> scheduled_;
@@ -63,4 +65,4 @@ class ScriptPlayer final : public EngineSystem {
     bool quit_ = false;
 };
 
-}  // namespace engine
+}  // namespace platform::headless

@@ -6,9 +6,9 @@
 #include "engine/core/errors.h"
 #include "engine/input/key_code.h"
 
-namespace engine {
+namespace platform::headless {
 
-void SimScriptEvent::Describe(Fields& f) {
+void SimScriptEvent::Describe(engine::Fields& f) {
     f.Required("frame", frame);
     f("swipe", swipe);
     f("from", from);
@@ -25,7 +25,7 @@ void SimScriptEvent::Describe(Fields& f) {
     f("quit", quit);
 }
 
-void SimScript::Describe(Fields& f) {
+void SimScript::Describe(engine::Fields& f) {
     f("input", input);
     f.Required("events", events);
 }
@@ -38,34 +38,34 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> options) {
 
 SimScript SimScript::Parse(const std::string& text, const std::string& source) {
     SimScript script;
-    ReadJson(script, text, source);
+    engine::ReadJson(script, text, source);
     if (!OneOf(script.input, {"touch", "keyboard"}))
-        throw AssetError(source, "/input", "expected \"touch\" or \"keyboard\"");
+        throw engine::AssetError(source, "/input", "expected \"touch\" or \"keyboard\"");
     for (std::size_t i = 0; i < script.events.size(); ++i) {
         const SimScriptEvent& e = script.events[i];
         const std::string at = "/events/" + std::to_string(i);
         int actions = !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
                       !e.click.empty() + !e.clock.empty() + (e.clockAdvance != 0) + e.quit;
         if (actions != 1)
-            throw AssetError(source, at,
+            throw engine::AssetError(source, at,
                              "expected exactly one of swipe, key, touch, mouse, click, clock, "
                              "clockAdvance, quit");
-        if (e.frame < 1) throw AssetError(source, at + "/frame", "frames count from 1");
+        if (e.frame < 1) throw engine::AssetError(source, at + "/frame", "frames count from 1");
         if (!e.swipe.empty() && !OneOf(e.swipe, {"left", "right", "up", "down"}))
-            throw AssetError(source, at + "/swipe", "expected left, right, up or down");
-        if (!e.key.empty() && KeyCodeFromName(e.key) == KeyCode::None)
-            throw AssetError(source, at + "/key", "no key named \"" + e.key + "\"");
+            throw engine::AssetError(source, at + "/swipe", "expected left, right, up or down");
+        if (!e.key.empty() && engine::KeyCodeFromName(e.key) == engine::KeyCode::None)
+            throw engine::AssetError(source, at + "/key", "no key named \"" + e.key + "\"");
         if (e.hold < 1)
-            throw AssetError(source, at + "/hold", "a key is held for at least one frame");
+            throw engine::AssetError(source, at + "/hold", "a key is held for at least one frame");
         if (!e.touch.empty() && !OneOf(e.touch, {"began", "moved", "ended", "canceled"}))
-            throw AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
+            throw engine::AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
         if (!e.mouse.empty() && !OneOf(e.mouse, {"down", "up", "move"}))
-            throw AssetError(source, at + "/mouse", "expected down, up or move");
+            throw engine::AssetError(source, at + "/mouse", "expected down, up or move");
         if (e.button < 0 || e.button > 2)
-            throw AssetError(source, at + "/button", "mouse buttons are 0, 1 and 2");
-        DateTime unused;
-        if (!e.clock.empty() && !DateTime::ParseIso(e.clock, unused))
-            throw AssetError(source, at + "/clock",
+            throw engine::AssetError(source, at + "/button", "mouse buttons are 0, 1 and 2");
+        engine::DateTime unused;
+        if (!e.clock.empty() && !engine::DateTime::ParseIso(e.clock, unused))
+            throw engine::AssetError(source, at + "/clock",
                              "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
     }
     std::stable_sort(
@@ -78,4 +78,4 @@ int64_t SimScript::lastFrame() const {
     return events.empty() ? 0 : events.back().frame;
 }
 
-}  // namespace engine
+}  // namespace platform::headless

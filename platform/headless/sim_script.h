@@ -21,18 +21,20 @@
 #include "engine/math/vec.h"
 
 namespace engine {
-
 class AssetDatabase;
+}  // namespace engine
+
+namespace platform::headless {
 
 struct SimScriptEvent {
     int64_t frame = 0;
     std::string swipe;  // left, right, up, down
-    Vec2 from{-1, -1};  // where a swipe starts; the screen's centre when not given
+    engine::Vec2 from{-1, -1};  // where a swipe starts; the screen's centre when not given
     std::string key;    // a key name ("LeftArrow", "W", "P")
     int32_t hold = 1;   // frames a key stays down
     std::string touch;  // began, moved, ended, canceled
     std::string mouse;  // down, up, move
-    Vec2 position;
+    engine::Vec2 position;
     int32_t finger = 0;
     int32_t button = 0;
     std::string click;  // name of a UI object
@@ -40,13 +42,13 @@ struct SimScriptEvent {
     double clockAdvance = 0;
     bool quit = false;
 
-    void Describe(Fields& f);
+    void Describe(engine::Fields& f);
 };
 
 struct SimScript {
     std::string input = "touch";
     std::vector<SimScriptEvent> events;
-    void Describe(Fields& f);
+    void Describe(engine::Fields& f);
 
     // Parses and checks a script: each event has one action and a frame of at least 1; names of
     // keys, directions and phases are known. Mistakes are AssetErrors naming `source` and the
@@ -56,4 +58,4 @@ struct SimScript {
     int64_t lastFrame() const;
 };
 
-}  // namespace engine
+}  // namespace platform::headless

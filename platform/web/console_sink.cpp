@@ -2,30 +2,30 @@
 
 #include <emscripten/console.h>
 
-namespace engine::web {
+namespace platform::web {
 
 ConsoleSink::ConsoleSink() {
-    Log::AddSink(this);
+    engine::Log::AddSink(this);
 }
 
 ConsoleSink::~ConsoleSink() {
-    Log::RemoveSink(this);
+    engine::Log::RemoveSink(this);
 }
 
-void ConsoleSink::Write(LogLevel level, std::string_view text) {
+void ConsoleSink::Write(engine::LogLevel level, std::string_view text) {
     ++counts_[static_cast<std::size_t>(level)];
     line_.assign(text);  // the console needs a terminated text
     switch (level) {
-        case LogLevel::Info:
+        case engine::LogLevel::Info:
             emscripten_console_log(line_.c_str());
             break;
-        case LogLevel::Warning:
+        case engine::LogLevel::Warning:
             emscripten_console_warn(line_.c_str());
             break;
-        case LogLevel::Error:
+        case engine::LogLevel::Error:
             emscripten_console_error(line_.c_str());
             break;
     }
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 
-namespace engine::web {
+namespace platform::web {
 
-class ConsoleSink final : public LogSink {
+class ConsoleSink final : public engine::LogSink {
   public:
     // Installs itself for its lifetime.
     ConsoleSink();
@@ -18,12 +18,12 @@ class ConsoleSink final : public LogSink {
     ConsoleSink(const ConsoleSink&) = delete;
     ConsoleSink& operator=(const ConsoleSink&) = delete;
 
-    void Write(LogLevel level, std::string_view text) override;
-    std::size_t Count(LogLevel level) const { return counts_[static_cast<std::size_t>(level)]; }
+    void Write(engine::LogLevel level, std::string_view text) override;
+    std::size_t Count(engine::LogLevel level) const { return counts_[static_cast<std::size_t>(level)]; }
 
   private:
     std::array<std::size_t, 3> counts_{};
     std::string line_;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

@@ -119,12 +119,12 @@ bool IsStorableText(const std::string& text) {
 
 }  // namespace
 
-namespace engine::web {
+namespace platform::web {
 
 LocalStorageStore::LocalStorageStore() {
     available_ = tessel_storage_available() != 0;
     if (!available_) {
-        Log::Error(
+        engine::Log::Error(
             "Preferences are kept in memory only: this page may not use the browser's "
             "storage");
         return;
@@ -195,12 +195,12 @@ bool LocalStorageStore::SetAside(const std::string& item, const std::string& key
     std::string error = Write(aside, &stored);
     if (error.empty()) error = Write(item, nullptr);
     if (!error.empty()) {
-        Log::Warning("Stored preference {0} is damaged ({1}) and could not be kept aside: {2}",
+        engine::Log::Warning("Stored preference {0} is damaged ({1}) and could not be kept aside: {2}",
                      item, why, error);
         return false;
     }
     setAside_.push_back(aside);
-    Log::Warning("Stored preference {0} is damaged ({1}); kept it as {2}", item, why, aside);
+    engine::Log::Warning("Stored preference {0} is damaged ({1}); kept it as {2}", item, why, aside);
     return true;
 }
 
@@ -227,11 +227,11 @@ void LocalStorageStore::Load() {
         if (backup && Decode(*backup, value, why)) {
             values_[key] = std::move(value);
             dirty_.insert(key);  // put back in place at once, so the next start reads it too
-            Log::Warning("Preference \"{0}\" restored from its backup {1}", key, backupItem);
+            engine::Log::Warning("Preference \"{0}\" restored from its backup {1}", key, backupItem);
             continue;
         }
         if (backup) SetAside(backupItem, key, *backup, why);
-        Log::Warning("Preference \"{0}\" starts absent: no readable copy is stored", key);
+        engine::Log::Warning("Preference \"{0}\" starts absent: no readable copy is stored", key);
     }
     if (!dirty_.empty()) Flush();
 }
@@ -256,7 +256,7 @@ bool LocalStorageStore::WriteKey(const std::string& key, std::string& why) {
     if (old && Decode(*old, previous, ignored)) {
         const std::string backupError = Write(backupItem, &*old);
         if (!backupError.empty())
-            Log::Warning("Preference \"{0}\": the previous copy could not be kept ({1})", key,
+            engine::Log::Warning("Preference \"{0}\": the previous copy could not be kept ({1})", key,
                          backupError);
     }
     why = Write(item, &encoded);
@@ -266,7 +266,7 @@ bool LocalStorageStore::WriteKey(const std::string& key, std::string& why) {
 bool LocalStorageStore::Flush() {
     if (dirty_.empty()) return true;
     if (!available_) {
-        Log::Error("Could not save preferences: this page may not use the browser's storage");
+        engine::Log::Error("Could not save preferences: this page may not use the browser's storage");
         return false;
     }
     bool ok = true;
@@ -278,11 +278,11 @@ bool LocalStorageStore::Flush() {
             it = dirty_.erase(it);
             continue;
         }
-        Log::Error("Could not save preference \"{0}\": {1}", *it, why);
+        engine::Log::Error("Could not save preference \"{0}\": {1}", *it, why);
         ok = false;
         ++it;
     }
     return ok;
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

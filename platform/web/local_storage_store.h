@@ -19,9 +19,9 @@
 
 #include "engine/platform.h"
 
-namespace engine::web {
+namespace platform::web {
 
-class LocalStorageStore final : public PreferencesStore {
+class LocalStorageStore final : public engine::PreferencesStore {
   public:
     static constexpr const char* kValuePrefix = "tessel/v/";
     static constexpr const char* kBackupPrefix = "tessel/bak/";
@@ -59,4 +59,4 @@ class LocalStorageStore final : public PreferencesStore {
     bool available_ = false;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

@@ -13,7 +13,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform.h"
 #include "engine/render/render_system.h"
-#include "platform/desktop/gl_renderer.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/web/web_input.h"
 
 namespace {
@@ -58,8 +58,8 @@ EM_JS(void, tessel_resume_audio_on_gesture, (), {
 });
 // clang-format on
 
-engine::web::WebApp* Self(void* user) {
-    return static_cast<engine::web::WebApp*>(user);
+platform::web::WebApp* Self(void* user) {
+    return static_cast<platform::web::WebApp*>(user);
 }
 
 EM_BOOL OnFrame(double timeMs, void* user) {
@@ -93,9 +93,9 @@ EM_BOOL OnContextRestored(int, const void*, void* user) {
 
 }  // namespace
 
-namespace engine::web {
+namespace platform::web {
 
-WebApp::WebApp(Engine& engine, WebOptions options) : engine_(engine), options_(std::move(options)) {
+WebApp::WebApp(engine::Engine& engine, WebOptions options) : engine_(engine), options_(std::move(options)) {
     const char* canvas = options_.canvas.c_str();
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
@@ -108,12 +108,12 @@ WebApp::WebApp(Engine& engine, WebOptions options) : engine_(engine), options_(s
     attrs.minorVersion = 0;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas, &attrs);
     if (context <= 0)
-        throw Error("cannot open WebGL on the canvas '" + options_.canvas +
+        throw engine::Error("cannot open WebGL on the canvas '" + options_.canvas +
                     "': this browser or device has no WebGL 1");
     context_ = static_cast<intptr_t>(context);
     emscripten_webgl_make_context_current(context);
-    renderer_ = std::make_unique<desktop::GlRenderer>();
-    input_ = std::make_unique<WebInput>(engine_.GetSystem<InputSystem>(), options_.canvas);
+    renderer_ = std::make_unique<gl::GlRenderer>();
+    input_ = std::make_unique<WebInput>(engine_.GetSystem<engine::InputSystem>(), options_.canvas);
 
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -127,7 +127,7 @@ WebApp::WebApp(Engine& engine, WebOptions options) : engine_(engine), options_(s
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
         visibility.hidden)
         SetHidden(true);
-    Log::Info("Canvas {0}x{1} pixels at pixel ratio {2}{3}; touch device: {4}", stats_.pixels.x,
+    engine::Log::Info("Canvas {0}x{1} pixels at pixel ratio {2}{3}; touch device: {4}", stats_.pixels.x,
               stats_.pixels.y, stats_.pixelRatio, software ? ", software WebGL" : "",
               input_->touchDevice() ? "yes" : "no");
 }
@@ -154,13 +154,13 @@ void WebApp::Resize() {
     emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight);
     const double ratio =
         std::clamp(emscripten_get_device_pixel_ratio(), 0.5, options_.maxPixelRatio);
-    const Vec2Int pixels{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+    const engine::Vec2Int pixels{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
                          std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
     double origin[2] = {0, 0};
     tessel_canvas_origin(canvas, origin);
     if (pixels.x != stats_.pixels.x || pixels.y != stats_.pixels.y) {
         emscripten_set_canvas_element_size(canvas, pixels.x, pixels.y);
-        engine_.GetSystem<RenderSystem>().SetScreenSize(pixels);
+        engine_.GetSystem<engine::RenderSystem>().SetScreenSize(pixels);
     }
     stats_.cssSize = {static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
     stats_.pixels = pixels;
@@ -183,13 +183,13 @@ void WebApp::SetContextLost(bool lost) {
     if (lost == stats_.contextLost) return;
     stats_.contextLost = lost;
     if (lost) {
-        Log::Warning("The WebGL context was lost; drawing stops until the browser restores it");
+        engine::Log::Warning("The WebGL context was lost; drawing stops until the browser restores it");
         renderer_.reset();
         return;
     }
     emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
-    renderer_ = std::make_unique<desktop::GlRenderer>();
-    Log::Info("The WebGL context was restored");
+    renderer_ = std::make_unique<gl::GlRenderer>();
+    engine::Log::Info("The WebGL context was restored");
 }
 
 bool WebApp::Tick(double timeMs) {
@@ -202,7 +202,7 @@ bool WebApp::Tick(double timeMs) {
     lastTime_ = timeMs;
     engine_.Frame(dt);
     if (renderer_) {
-        renderer_->Draw(engine_.GetSystem<RenderSystem>().drawList(), stats_.pixels);
+        renderer_->Draw(engine_.GetSystem<engine::RenderSystem>().drawList(), stats_.pixels);
         stats_.drawCalls = renderer_->lastFrame().drawCalls;
     }
     ++stats_.frames;
@@ -226,4 +226,4 @@ bool WebApp::Tick(double timeMs) {
     return true;
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

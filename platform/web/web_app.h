@@ -16,12 +16,13 @@
 
 namespace engine {
 class Engine;
-namespace desktop {
+}
+
+namespace platform::gl {
 class GlRenderer;
 }
-}  // namespace engine
 
-namespace engine::web {
+namespace platform::web {
 
 class WebInput;
 
@@ -39,8 +40,8 @@ struct WebFrameStats {
     double framesPerSecond = 0;  // over the last second of frames
     double workMs = 0;           // engine step and drawing of the last frame
     int drawCalls = 0;           // of the last frame
-    Vec2 cssSize;
-    Vec2Int pixels;
+    engine::Vec2 cssSize;
+    engine::Vec2Int pixels;
     double pixelRatio = 1;
     bool paused = false;
     bool contextLost = false;
@@ -50,7 +51,7 @@ class WebApp {
   public:
     // Opens the WebGL context and renderer and hands the engine its screen size and input;
     // failures are engine::Error.
-    WebApp(Engine& engine, WebOptions options = {});
+    WebApp(engine::Engine& engine, WebOptions options = {});
     ~WebApp();
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
@@ -61,7 +62,7 @@ class WebApp {
     bool touchDevice() const;
     WebInput& input() { return *input_; }
     // Called after every frame is drawn.
-    Function<void()> afterFrame;
+    engine::Function<void()> afterFrame;
 
     // For the page's callbacks.
     bool Tick(double timeMs);
@@ -70,10 +71,10 @@ class WebApp {
     void SetContextLost(bool lost);
 
   private:
-    Engine& engine_;
+    engine::Engine& engine_;
     WebOptions options_;
     intptr_t context_ = 0;
-    std::unique_ptr<desktop::GlRenderer> renderer_;
+    std::unique_ptr<platform::gl::GlRenderer> renderer_;
     std::unique_ptr<WebInput> input_;
     WebFrameStats stats_;
     double lastTime_ = -1;
@@ -82,4 +83,4 @@ class WebApp {
     std::size_t frameTimeCount_ = 0;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

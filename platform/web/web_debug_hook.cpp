@@ -91,14 +91,14 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tessel_debug_state() {
     static std::string text;
-    auto* hook = engine::web::WebDebugHook::Current();
+    auto* hook = platform::web::WebDebugHook::Current();
     text = hook ? hook->State() : "{}";
     return text.c_str();
 }
 
 // A malloc'd copy of the stored text (the caller frees it), or null.
 EMSCRIPTEN_KEEPALIVE char* tessel_debug_preference(const char* key) {
-    auto* hook = engine::web::WebDebugHook::Current();
+    auto* hook = platform::web::WebDebugHook::Current();
     if (!hook || !key) return nullptr;
     const auto value = hook->platform().preferences().GetString(key);
     if (!value) return nullptr;
@@ -109,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE char* tessel_debug_preference(const char* key) {
 }
 
 EMSCRIPTEN_KEEPALIVE int tessel_debug_set_preference(const char* key, const char* value) {
-    auto* hook = engine::web::WebDebugHook::Current();
+    auto* hook = platform::web::WebDebugHook::Current();
     if (!hook || !key) return 0;
     engine::PreferencesStore& store = hook->platform().preferences();
     if (value)
@@ -122,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE int tessel_debug_set_preference(const char* key, const char
 // Plays `count` milliseconds from `steps` through the platform's vibrator: a duration when
 // `repeat` is -2, a pattern otherwise; -3 cancels.
 EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, int repeat) {
-    auto* hook = engine::web::WebDebugHook::Current();
+    auto* hook = platform::web::WebDebugHook::Current();
     if (!hook) return;
     engine::Vibrator& vibrator = hook->platform().vibrator();
     if (repeat == -3) {
@@ -137,17 +137,17 @@ EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, i
 }
 
 EMSCRIPTEN_KEEPALIVE int tessel_debug_share(const char* text, const char* url) {
-    auto* hook = engine::web::WebDebugHook::Current();
+    auto* hook = platform::web::WebDebugHook::Current();
     return hook && hook->platform().share().Share(text ? text : "", url ? url : "") ? 1 : 0;
 }
 
 }  // extern "C"
 
-namespace engine::web {
+namespace platform::web {
 
 WebDebugHook* WebDebugHook::current_ = nullptr;
 
-WebDebugHook::WebDebugHook(Engine& engine, WebApp& app, WebPlatform& platform,
+WebDebugHook::WebDebugHook(engine::Engine& engine, WebApp& app, WebPlatform& platform,
                            const ConsoleSink& log)
     : engine_(engine), app_(app), platform_(platform), log_(log) {
     current_ = this;
@@ -160,17 +160,17 @@ WebDebugHook::~WebDebugHook() {
 }
 
 void WebDebugHook::AfterFrame() {
-    const InputSystem& input = engine_.GetSystem<InputSystem>();
+    const engine::InputSystem& input = engine_.GetSystem<engine::InputSystem>();
     mostTouches_ = std::max(mostTouches_, input.touchCount());
     for (int i = 0; i < input.touchCount(); ++i) {
-        const Touch& t = input.GetTouch(i);
-        if (t.phase == TouchPhase::Began) {
+        const engine::Touch& t = input.GetTouch(i);
+        if (t.phase == engine::TouchPhase::Began) {
             ++touchesBegan_;
             lastBegan_ = t.position;
-        } else if (t.phase == TouchPhase::Ended) {
+        } else if (t.phase == engine::TouchPhase::Ended) {
             ++touchesEnded_;
             lastEnded_ = t.position;
-        } else if (t.phase == TouchPhase::Canceled) {
+        } else if (t.phase == engine::TouchPhase::Canceled) {
             ++touchesCanceled_;
         }
     }
@@ -178,12 +178,12 @@ void WebDebugHook::AfterFrame() {
 
 std::string WebDebugHook::State() const {
     using nlohmann::json;
-    InputSystem& input = engine_.GetSystem<InputSystem>();
+    engine::InputSystem& input = engine_.GetSystem<engine::InputSystem>();
     const WebFrameStats& s = app_.stats();
-    const DrawList& drawn = engine_.GetSystem<RenderSystem>().drawList();
+    const engine::DrawList& drawn = engine_.GetSystem<engine::RenderSystem>().drawList();
     json touches = json::array();
     for (int i = 0; i < input.touchCount(); ++i) {
-        const Touch& t = input.GetTouch(i);
+        const engine::Touch& t = input.GetTouch(i);
         touches.push_back({{"id", t.fingerId},
                            {"phase", PhaseName(t.phase)},
                            {"position", Pair(t.position.x, t.position.y)}});
@@ -226,12 +226,12 @@ std::string WebDebugHook::State() const {
           {"horizontal", input.GetAxisRaw("Horizontal")},
           {"vertical", input.GetAxisRaw("Vertical")}}},
         {"log",
-         {{"errors", log_.Count(LogLevel::Error)}, {"warnings", log_.Count(LogLevel::Warning)}}},
+         {{"errors", log_.Count(engine::LogLevel::Error)}, {"warnings", log_.Count(engine::LogLevel::Warning)}}},
         {"storage", {{"available", platform_.store().available()}, {"setAside", aside}}},
-        {"audio", {{"device", engine_.GetSystem<AudioSystem>().device().Name()}}},
+        {"audio", {{"device", engine_.GetSystem<engine::AudioSystem>().device().Name()}}},
     };
     if (gameState) state["game"] = json::parse(gameState(), nullptr, false);
     return state.dump();
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

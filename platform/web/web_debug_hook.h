@@ -20,7 +20,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::web {
+namespace platform::web {
 
 class ConsoleSink;
 class WebApp;
@@ -28,7 +28,7 @@ class WebPlatform;
 
 class WebDebugHook {
   public:
-    WebDebugHook(Engine& engine, WebApp& app, WebPlatform& platform, const ConsoleSink& log);
+    WebDebugHook(engine::Engine& engine, WebApp& app, WebPlatform& platform, const ConsoleSink& log);
     ~WebDebugHook();
     WebDebugHook(const WebDebugHook&) = delete;
     WebDebugHook& operator=(const WebDebugHook&) = delete;
@@ -38,18 +38,18 @@ class WebDebugHook {
     std::string State() const;
     WebPlatform& platform() { return platform_; }
     // The game's own read-out (a JSON object), shown as "game" when set.
-    Function<std::string()> gameState;
+    engine::Function<std::string()> gameState;
     static WebDebugHook* Current() { return current_; }
 
   private:
-    Engine& engine_;
+    engine::Engine& engine_;
     WebApp& app_;
     WebPlatform& platform_;
     const ConsoleSink& log_;
     int64_t touchesBegan_ = 0, touchesEnded_ = 0, touchesCanceled_ = 0;
     int mostTouches_ = 0;
-    Vec2 lastBegan_, lastEnded_;
+    engine::Vec2 lastBegan_, lastEnded_;
     static WebDebugHook* current_;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

@@ -15,8 +15,8 @@ EM_JS(int, tessel_is_touch_device, (), {
 });
 // clang-format on
 
-engine::web::WebInput* Self(void* user) {
-    return static_cast<engine::web::WebInput*>(user);
+platform::web::WebInput* Self(void* user) {
+    return static_cast<platform::web::WebInput*>(user);
 }
 
 EM_BOOL OnTouchEvent(int type, const EmscriptenTouchEvent* e, void* user) {
@@ -73,25 +73,25 @@ constexpr NamedKey kNamedKeys[] = {
 
 }  // namespace
 
-namespace engine::web {
+namespace platform::web {
 
-KeyCode KeyFromDomCode(const char* code) {
+engine::KeyCode KeyFromDomCode(const char* code) {
     const std::size_t n = std::strlen(code);
     if (n == 4 && std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code[3] - 'A'));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (code[3] - 'A'));
     if (n == 6 && std::strncmp(code, "Digit", 5) == 0 && code[5] >= '0' && code[5] <= '9')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (code[5] - '0'));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (code[5] - '0'));
     // "F1" to "F12".
     if (n == 2 && code[0] == 'F' && code[1] >= '1' && code[1] <= '9')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code[1] - '1'));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::F1) + (code[1] - '1'));
     if (n == 3 && code[0] == 'F' && code[1] == '1' && code[2] >= '0' && code[2] <= '2')
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F10) + (code[2] - '0'));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::F10) + (code[2] - '0'));
     for (const NamedKey& k : kNamedKeys)
         if (std::strcmp(code, k.code) == 0) return k.key;
-    return KeyCode::None;
+    return engine::KeyCode::None;
 }
 
-WebInput::WebInput(InputSystem& input, std::string canvasSelector)
+WebInput::WebInput(engine::InputSystem& input, std::string canvasSelector)
     : input_(input), canvas_(std::move(canvasSelector)) {
     touchDevice_ = tessel_is_touch_device() != 0;
     input_.SetTouchSupported(touchDevice_);
@@ -123,13 +123,13 @@ WebInput::~WebInput() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
-void WebInput::SetCanvasGeometry(Vec2 cssOrigin, Vec2 cssSize, Vec2Int pixels) {
+void WebInput::SetCanvasGeometry(engine::Vec2 cssOrigin, engine::Vec2 cssSize, engine::Vec2Int pixels) {
     cssOrigin_ = cssOrigin;
     cssSize_ = {cssSize.x > 0 ? cssSize.x : 1, cssSize.y > 0 ? cssSize.y : 1};
     pixels_ = pixels;
 }
 
-Vec2 WebInput::ToEngine(long clientX, long clientY) const {
+engine::Vec2 WebInput::ToEngine(long clientX, long clientY) const {
     const float x =
         (static_cast<float>(clientX) - cssOrigin_.x) * static_cast<float>(pixels_.x) / cssSize_.x;
     const float y =
@@ -153,12 +153,12 @@ void WebInput::OnTouch(int eventType, long domId, long clientX, long clientY) {
     const bool began = eventType == EMSCRIPTEN_EVENT_TOUCHSTART;
     const int slot = FingerSlot(domId, began);
     if (slot < 0) return;  // an eleventh finger, or one whose start was never seen
-    TouchPhase phase = TouchPhase::Moved;
-    if (began) phase = TouchPhase::Began;
-    if (eventType == EMSCRIPTEN_EVENT_TOUCHEND) phase = TouchPhase::Ended;
-    if (eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL) phase = TouchPhase::Canceled;
+    engine::TouchPhase phase = engine::TouchPhase::Moved;
+    if (began) phase = engine::TouchPhase::Began;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHEND) phase = engine::TouchPhase::Ended;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHCANCEL) phase = engine::TouchPhase::Canceled;
     input_.FeedTouch(slot, phase, ToEngine(clientX, clientY));
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled)
         fingers_[static_cast<std::size_t>(slot)].used = false;
 }
 
@@ -186,17 +186,17 @@ void WebInput::OnMouseMove(long clientX, long clientY) {
 }
 
 bool WebInput::OnKey(bool down, bool repeat, const char* code) {
-    const KeyCode key = KeyFromDomCode(code);
-    if (key == KeyCode::None) return false;
+    const engine::KeyCode key = KeyFromDomCode(code);
+    if (key == engine::KeyCode::None) return false;
     // Held keys repeat in the browser; the engine sees one press and one release.
     if (!repeat) input_.FeedKey(key, down);
     switch (key) {
-        case KeyCode::LeftArrow:
-        case KeyCode::RightArrow:
-        case KeyCode::UpArrow:
-        case KeyCode::DownArrow:
-        case KeyCode::Space:
-        case KeyCode::Backspace:
+        case engine::KeyCode::LeftArrow:
+        case engine::KeyCode::RightArrow:
+        case engine::KeyCode::UpArrow:
+        case engine::KeyCode::DownArrow:
+        case engine::KeyCode::Space:
+        case engine::KeyCode::Backspace:
             return true;
         default:
             return false;
@@ -209,4 +209,4 @@ void WebInput::ReleaseAll() {
     mouseDown_ = false;
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

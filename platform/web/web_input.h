@@ -17,21 +17,21 @@ namespace engine {
 class InputSystem;
 }
 
-namespace engine::web {
+namespace platform::web {
 
 // The engine key for a DOM KeyboardEvent.code ("KeyA", "ArrowLeft", "Space" ...).
-KeyCode KeyFromDomCode(const char* code);
+engine::KeyCode KeyFromDomCode(const char* code);
 
 class WebInput {
   public:
     // Listens on the canvas named by the CSS selector and on the window.
-    WebInput(InputSystem& input, std::string canvasSelector);
+    WebInput(engine::InputSystem& input, std::string canvasSelector);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
     // The canvas's place on the page in CSS pixels and its backing size in pixels.
-    void SetCanvasGeometry(Vec2 cssOrigin, Vec2 cssSize, Vec2Int pixels);
+    void SetCanvasGeometry(engine::Vec2 cssOrigin, engine::Vec2 cssSize, engine::Vec2Int pixels);
     // Everything held is released and every touch cancelled (the page was hidden or lost focus).
     void ReleaseAll();
     bool touchDevice() const { return touchDevice_; }
@@ -49,17 +49,17 @@ class WebInput {
         long domId = 0;
         bool used = false;
     };
-    Vec2 ToEngine(long clientX, long clientY) const;
+    engine::Vec2 ToEngine(long clientX, long clientY) const;
     // The engine finger of a DOM touch, taking a free one on `claim`; -1 when none.
     int FingerSlot(long domId, bool claim);
 
-    InputSystem& input_;
+    engine::InputSystem& input_;
     std::string canvas_;
-    Vec2 cssOrigin_, cssSize_{1, 1};
-    Vec2Int pixels_{1, 1};
+    engine::Vec2 cssOrigin_, cssSize_{1, 1};
+    engine::Vec2Int pixels_{1, 1};
     std::array<Finger, 10> fingers_{};
     bool touchDevice_ = false;
     bool mouseDown_ = false;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

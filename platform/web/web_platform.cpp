@@ -62,7 +62,7 @@ EM_JS(int, tessel_share, (const char* text, const char* url), {
 
 }  // namespace
 
-namespace engine::web {
+namespace platform::web {
 
 bool NavigatorVibrator::HasVibrator() const {
     return tessel_can_vibrate() != 0;
@@ -74,15 +74,15 @@ void NavigatorVibrator::Vibrate(int64_t milliseconds) {
 
 void NavigatorVibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
     if (!HasVibrator()) {
-        Log::Info("Vibrate: this browser has no vibration");
+        engine::Log::Info("Vibrate: this browser has no vibration");
         return;
     }
     if (!tessel_user_activated()) {
-        Log::Info("Vibrate: dropped, the player has not touched the page yet");
+        engine::Log::Info("Vibrate: dropped, the player has not touched the page yet");
         return;
     }
     if (repeat < -1 || repeat >= static_cast<int>(pattern.size())) {
-        Log::Warning("Vibrate: repeat index {0} is outside the pattern of {1} steps; played once",
+        engine::Log::Warning("Vibrate: repeat index {0} is outside the pattern of {1} steps; played once",
                      repeat, pattern.size());
         repeat = -1;
     }
@@ -98,4 +98,4 @@ bool NavigatorShareSheet::Share(const std::string& text, const std::string& url)
     return tessel_share(text.c_str(), url.c_str()) != 0;
 }
 
-}  // namespace engine::web
+}  // namespace platform::web

@@ -10,12 +10,12 @@
 #include "engine/platform.h"
 #include "platform/web/local_storage_store.h"
 
-namespace engine::web {
+namespace platform::web {
 
 // navigator.vibrate. Patterns are the platform's: off, on, off, on ... in milliseconds, with
 // `repeat` the index to play again from until Cancel (-1: once). Browsers refuse to vibrate
 // before the player has touched the page; such calls are logged at info and dropped.
-class NavigatorVibrator final : public Vibrator {
+class NavigatorVibrator final : public engine::Vibrator {
   public:
     bool HasVibrator() const override;
     void Vibrate(int64_t milliseconds) override;
@@ -25,18 +25,18 @@ class NavigatorVibrator final : public Vibrator {
 
 // navigator.share with the text and the address; false where the browser has no share sheet or
 // refuses the data. The sheet is shown asynchronously; a player who closes it is not an error.
-class NavigatorShareSheet final : public ShareSheet {
+class NavigatorShareSheet final : public engine::ShareSheet {
   public:
     bool Share(const std::string& text, const std::string& url) override;
 };
 
-class WebPlatform final : public Platform {
+class WebPlatform final : public engine::Platform {
   public:
     const char* Name() const override { return "web"; }
-    PreferencesStore& preferences() override { return store_; }
-    Vibrator& vibrator() override { return vibrator_; }
-    ShareSheet& share() override { return share_; }
-    LocalClock& clock() override { return clock_; }
+    engine::PreferencesStore& preferences() override { return store_; }
+    engine::Vibrator& vibrator() override { return vibrator_; }
+    engine::ShareSheet& share() override { return share_; }
+    engine::LocalClock& clock() override { return clock_; }
     // The browser has no folder for the player's files.
     std::string DataFolder() const override { return {}; }
 
@@ -46,7 +46,7 @@ class WebPlatform final : public Platform {
     LocalStorageStore store_;
     NavigatorVibrator vibrator_;
     NavigatorShareSheet share_;
-    SystemClock clock_;
+    engine::SystemClock clock_;
 };
 
-}  // namespace engine::web
+}  // namespace platform::web

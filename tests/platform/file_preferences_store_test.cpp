@@ -21,7 +21,7 @@
 
 namespace fs = std::filesystem;
 using engine::CapturingSink;
-using engine::FilePreferencesStore;
+using platform::desktop::FilePreferencesStore;
 using engine::LogLevel;
 
 namespace {
@@ -299,7 +299,7 @@ TEST(FilePreferencesStore, KilledWriterLeavesTheOldOrTheNewDocument) {
 }
 
 TEST(DataFolder, ResolvesOverrideThenXdgThenHome) {
-    using engine::ResolveDataFolder;
+    using platform::desktop::ResolveDataFolder;
     EXPECT_EQ(ResolveDataFolder("/d", "/x", "/h"), fs::path("/d"));
     EXPECT_EQ(ResolveDataFolder("", "/x", "/h"), fs::path("/x/tessel"));
     EXPECT_EQ(ResolveDataFolder("", "relative", "/h"), fs::path("/h/.local/share/tessel"));

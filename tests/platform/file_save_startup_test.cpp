@@ -9,7 +9,7 @@
 #include "platform/desktop/file_preferences_store.h"
 
 namespace fs = std::filesystem;
-using engine::FilePreferencesStore;
+using platform::desktop::FilePreferencesStore;
 
 namespace {
 struct Folder {

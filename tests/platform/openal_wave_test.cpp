@@ -19,7 +19,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "platform/desktop/openal_audio_device.h"
+#include "platform/openal/openal_audio_device.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -34,7 +34,7 @@ int PlayTone(const std::filesystem::path& dir) {
     setenv("ALSOFT_DRIVERS", "wave", 1);
     setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
     Engine engine;
-    if (!InstallOpenAlAudio(engine)) return 2;
+    if (!platform::openal::InstallOpenAlAudio(engine)) return 2;
     AssetDatabase assets(dir);
     auto mixer = assets.Load<AudioMixer>("mixer.json");
     std::vector<float> tone(kRate);
@@ -146,7 +146,7 @@ TEST(OpenAlWaveTest, WithNoDeviceTheNullDeviceStaysAndOneWarningIsLogged) {
         setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
         CapturingSink log;
         Engine engine;
-        bool installed = InstallOpenAlAudio(engine);
+        bool installed = platform::openal::InstallOpenAlAudio(engine);
         bool ok = !installed && log.Count(LogLevel::Warning) == 1 &&
                   std::string(engine.GetSystem<AudioSystem>().device().Name()) == "null";
         _exit(ok ? 0 : 1);

@@ -12,10 +12,10 @@ using namespace engine;
 // Renders with no display through SDL's offscreen driver and reads the framebuffer back.
 TEST(SdlWindowTest, OffscreenWindowClearsAndReadsBack) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::unique_ptr<desktop::SdlWindow> window;
+    std::unique_ptr<platform::desktop::SdlWindow> window;
     try {
-        window = std::make_unique<desktop::SdlWindow>(
-            desktop::WindowOptions{.width = 64, .height = 96, .vsync = false});
+        window = std::make_unique<platform::desktop::SdlWindow>(
+            platform::desktop::WindowOptions{.width = 64, .height = 96, .vsync = false});
     } catch (const Error& e) {
         GTEST_SKIP() << "no offscreen GL here: " << e.what();
     }

@@ -11,8 +11,8 @@
 
 #include "engine/core/function.h"
 #include "engine/core/routines.h"
-#include "framework/services/flags/flag.h"
-#include "framework/services/flags/flag_listener.h"
+#include "framework/services/flags/internal/flag.h"
+#include "framework/services/flags/internal/flag_listener.h"
 #include "framework/services/service.h"
 
 namespace corvant::plinth::services::flags {

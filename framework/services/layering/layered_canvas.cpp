@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/services/layering/layering_extensions.h"
 #include "framework/services/layering/ui_layer.h"
-#include "framework/utils/instantiate_configured.h"
+#include "framework/utils/extensions/instantiate_configured.h"
 #include "framework/utils/sort_groups/sorted_insert_element.h"
 #include "framework/utils/sort_groups/sorted_insert_group.h"
 

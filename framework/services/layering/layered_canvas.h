@@ -9,7 +9,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/data/map_asset.h"
+#include "framework/data/mapping/map_asset.h"
 #include "framework/services/layering/layered_canvas_setup.h"
 
 namespace engine {

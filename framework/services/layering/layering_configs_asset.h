@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/map_asset.h"
+#include "framework/data/mapping/map_asset.h"
 #include "framework/services/layering/layered_canvas_setup.h"
 
 namespace corvant::plinth::services::layering {

@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "framework/services/layering/layered_canvas.h"
-#include "framework/utils/instantiate_configured.h"
+#include "framework/utils/extensions/instantiate_configured.h"
 
 namespace corvant::plinth::services::layering {
 

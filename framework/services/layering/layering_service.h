@@ -8,7 +8,7 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/ref.h"
-#include "framework/data/map_asset.h"
+#include "framework/data/mapping/map_asset.h"
 #include "framework/services/layering/layering_configs_asset.h"
 #include "framework/services/service.h"
 

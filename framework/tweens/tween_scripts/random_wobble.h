@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/math/vec.h"
 #include "engine/tween/tween.h"
-#include "framework/tweens/random_float.h"
+#include "framework/utils/random_float.h"
 #include "framework/tweens/tween_scripts/wobble.h"
 
 namespace corvant::plinth::tweens::tween_scripts {

@@ -11,8 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
-#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/player.h"
 
 namespace corvant::tessel::ingame_scene::doors {
 

@@ -3,8 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
-#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/player.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
 

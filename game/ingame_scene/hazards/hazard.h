@@ -9,8 +9,8 @@
 #include "engine/math/vec.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
-#include "game/ingame_scene/player/i_hittable.h"
-#include "game/ingame_scene/player/player_checker.h"
+#include "game/ingame_scene/player_module/i_hittable.h"
+#include "game/ingame_scene/player_module/player_checker.h"
 #include "grids/interactable_objects/i_trigger_listener.h"
 
 namespace corvant::tessel::ingame_scene::hazards {

@@ -6,9 +6,9 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
 

@@ -9,7 +9,7 @@
 #include "engine/math/quat.h"
 #include "engine/tween/tweens.h"
 #include "game/ingame_scene/hazards/spitter.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
 #include "grids/vector_extensions.h"
 #include "grids/world_grid.h"
 

@@ -11,8 +11,8 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/hazards/projectile_segment.h"
-#include "game/ingame_scene/player/i_hittable.h"
+#include "game/ingame_scene/projectile_segment.h"
+#include "game/ingame_scene/player_module/i_hittable.h"
 #include "grids/direction.h"
 #include "grids/grid_mover.h"
 

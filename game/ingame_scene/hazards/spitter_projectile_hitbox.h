@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/ingame_scene/hazards/spitter_projectile.h"
-#include "game/ingame_scene/player/i_hittable.h"
+#include "game/ingame_scene/player_module/i_hittable.h"
 #include "grids/interactable_objects/i_proxy_for.h"
 #include "grids/interactable_objects/proxy_for.h"
 

@@ -8,8 +8,8 @@
 #include "engine/math/smooth_damp.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/metagame/tessel_metagame_service.h"
 
 namespace corvant::tessel::ingame_scene::pieces {

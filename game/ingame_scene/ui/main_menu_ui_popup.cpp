@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/tween/ui_tweens.h"
 #include "framework/services/service_manager.h"
-#include "game/game_management/tessel_game_service.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 
 namespace corvant::tessel::ingame_scene::ui {

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "framework/services/service_manager.h"
-#include "game/game_management/tessel_game_service.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "framework/services/store/unlockable_item.h"
+#include "framework/services/stores/unlockables/unlockable_item.h"
 #include "game/store/unlockables/tessel_unlockable_asset.h"
 
 namespace corvant::tessel::metagame {

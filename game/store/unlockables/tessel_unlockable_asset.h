@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/render/sprite.h"
-#include "framework/services/store/unlockable_item_asset.h"
+#include "framework/services/stores/unlockables/unlockable_item_asset.h"
 #include "game/store/i_tessel_store_wallet.h"
 
 namespace corvant::tessel::store::unlockables {

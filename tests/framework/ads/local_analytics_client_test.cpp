@@ -31,7 +31,7 @@ TEST(LocalAnalyticsClientTest, EventsAreAppendedAsJsonLinesAcrossRuns) {
     std::filesystem::remove_all(folder);
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
-        engine::HeadlessPlatform platform(nullptr, nullptr, folder.string());
+        platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
         engine.SetPlatform(&platform);
         auto* client = engine.CreateObject("Analytics")->AddComponent<LocalAnalyticsClient>();
         client->Initialize();

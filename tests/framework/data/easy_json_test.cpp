@@ -53,7 +53,7 @@ TEST(EasyJsonAsset, SavesPrettyAndLoadsFromTheDataFolder) {
         std::filesystem::temp_directory_path() / ("tessel_easyjson_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Folder");
     engine::Engine engine;
-    engine::HeadlessPlatform platform(nullptr, nullptr, folder.string());
+    platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
     engine.SetPlatform(&platform);
     engine::CapturingSink log;
 

@@ -1,11 +1,11 @@
-#include "framework/data/map_asset.h"
+#include "framework/data/mapping/map_asset.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "framework/data/string_mapping.h"
+#include "framework/data/mapping/string_mapping.h"
 #include "framework/support/temp_assets.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/utils/instantiate_configured.h"
+#include "framework/utils/extensions/instantiate_configured.h"
 
 #include <gtest/gtest.h>
 

@@ -23,15 +23,15 @@ struct Record {
 class Persistence : public ::testing::Test {
   protected:
     Persistence() {
-        auto owned = std::make_unique<engine::MemoryPreferencesStore>();
+        auto owned = std::make_unique<platform::headless::MemoryPreferencesStore>();
         store = owned.get();
-        platform = std::make_unique<engine::HeadlessPlatform>(std::move(owned));
+        platform = std::make_unique<platform::headless::HeadlessPlatform>(std::move(owned));
         engine.SetPlatform(platform.get());
         service = engine.CreateObject("Persistence")->AddComponent<PreferencesPersistenceService>();
     }
     engine::Engine engine;
-    engine::MemoryPreferencesStore* store = nullptr;
-    std::unique_ptr<engine::HeadlessPlatform> platform;
+    platform::headless::MemoryPreferencesStore* store = nullptr;
+    std::unique_ptr<platform::headless::HeadlessPlatform> platform;
     PersistenceService* service = nullptr;
 };
 }  // namespace

@@ -29,7 +29,7 @@ class SocialSdkControllerTest : public ::testing::Test {
     }
 
     engine::CapturingSink log;
-    engine::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     engine::Engine engine;
     engine::AssetDatabase assets;
 };

@@ -47,7 +47,7 @@ TEST(CooldownTimer, FollowsTheLocalClock) {
     engine::Engine engine;
     auto clock = std::make_unique<engine::FakeClock>(DateTime(2026, 1, 1, 10, 0, 0));
     engine::FakeClock* fake = clock.get();
-    engine::HeadlessPlatform platform(nullptr, std::move(clock));
+    platform::headless::HeadlessPlatform platform(nullptr, std::move(clock));
     engine.SetPlatform(&platform);
 
     CooldownDefinition def;

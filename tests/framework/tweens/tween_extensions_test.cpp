@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
-#include "framework/tweens/random_float.h"
+#include "framework/utils/random_float.h"
 #include "framework/tweens/tween_extensions.h"
 #include "framework/tweens/tween_implementations/bezier_curve.h"
 #include "framework/tweens/tween_implementations/eight_shape_tween_parameters.h"

@@ -11,11 +11,11 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
-#include "game/game_management/tessel_game_service.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/grid_follow_player.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/currency_indicator.h"
@@ -68,7 +68,7 @@ class MatchFlowTest : public ::testing::Test {
     }
 
     engine::CapturingSink log;
-    engine::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
 };

@@ -27,7 +27,7 @@
 #include "game/quests/tessel_quest_service.h"
 #include "game/register_components.h"
 #include "game/save/tessel_save_service.h"
-#include "game/save/tessel_saver.h"
+#include "game/tessel_saver.h"
 #include "game/store/tessel_store_service.h"
 #include "platform/headless/headless_platform.h"
 
@@ -89,7 +89,7 @@ class TesselServices {
         auto fake = std::make_unique<engine::FakeClock>(now);
         clock_ = fake.get();
         platform_ =
-            std::make_unique<engine::HeadlessPlatform>(std::move(prefsStore), std::move(fake));
+            std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore), std::move(fake));
         engine.SetPlatform(platform_.get());
         db_ = std::make_unique<engine::AssetDatabase>(root_);
         engine.SetAssets(db_.get());
@@ -203,7 +203,7 @@ class TesselServices {
     }
 
     std::filesystem::path root_;
-    std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::unique_ptr<platform::headless::HeadlessPlatform> platform_;
     std::unique_ptr<engine::AssetDatabase> db_;
     RecordingStore* recording_ = nullptr;
     engine::FakeClock* clock_ = nullptr;

@@ -22,14 +22,14 @@
 #include "support/temp_dir.h"
 
 using namespace engine;
-using namespace engine::desktop;
+using namespace platform::desktop;
 
 namespace {
 
-std::unique_ptr<DesktopApp> OpenOffscreen(Engine& engine, DesktopOptions options) {
+std::unique_ptr<platform::desktop::DesktopApp> OpenOffscreen(Engine& engine, DesktopOptions options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     try {
-        return std::make_unique<DesktopApp>(engine, std::move(options));
+        return std::make_unique<platform::desktop::DesktopApp>(engine, std::move(options));
     } catch (const Error&) {
         return nullptr;
     }
@@ -79,7 +79,7 @@ TEST(DesktopAppTest, DemoSceneShowsItsObjectsWhereTheCameraPutsThem) {
     engine.SetAssets(&assets);
     assets.Load<ProjectSettings>("project.json")->Apply(engine);
     engine.SetBuildScenes({"scenes/demo.scene.json"});
-    DesktopOptions options;
+    platform::desktop::DesktopOptions options;
     options.window.width = 540;
     options.window.height = 960;
     options.frames = 30;
@@ -137,7 +137,7 @@ TEST(DesktopAppTest, AMouseClickInTheWindowPressesTheDemoButton) {
     engine.SetAssets(&assets);
     assets.Load<ProjectSettings>("project.json")->Apply(engine);
     engine.SetBuildScenes({"scenes/demo.scene.json"});
-    DesktopOptions options;
+    platform::desktop::DesktopOptions options;
     options.window.vsync = false;
     options.frames = 3;
     auto app = OpenOffscreen(engine, options);
@@ -170,7 +170,7 @@ class PauseProbe : public Component {
 
 TEST(DesktopAppTest, TimeStandsStillWhileTheWindowHasLostFocus) {
     Engine engine;
-    DesktopOptions options;
+    platform::desktop::DesktopOptions options;
     options.window.width = 64;
     options.window.height = 64;
     options.window.vsync = false;

@@ -7,7 +7,7 @@
 #include "platform/desktop/desktop_input.h"
 
 using namespace engine;
-using namespace engine::desktop;
+using namespace platform::desktop;
 
 namespace {
 
@@ -39,12 +39,12 @@ TEST(DesktopInputTest, SdlKeysBecomeEngineKeys) {
         {SDLK_CAPSLOCK, KeyCode::None},
         {SDLK_F13, KeyCode::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    for (const auto& c : cases) EXPECT_EQ(platform::desktop::KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }
 
 TEST(DesktopInputTest, KeysDriveTheAxesAndRepeatsAreNotNewPresses) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, false);
+    platform::desktop::DesktopInput in(f.input, kScreen, false);
     in.OnKey(SDLK_d, true, false);
     f.Frame();
     EXPECT_TRUE(f.input.GetKeyDown(KeyCode::D));
@@ -61,7 +61,7 @@ TEST(DesktopInputTest, KeysDriveTheAxesAndRepeatsAreNotNewPresses) {
 
 TEST(DesktopInputTest, MousePositionsAreFlippedToALowerLeftOrigin) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, false);
+    platform::desktop::DesktopInput in(f.input, kScreen, false);
     EXPECT_FALSE(f.input.touchSupported());
     in.OnMouseButton(SDL_BUTTON_LEFT, true, {30, 100});
     in.OnMouseButton(SDL_BUTTON_RIGHT, true, {30, 100});
@@ -76,7 +76,7 @@ TEST(DesktopInputTest, MousePositionsAreFlippedToALowerLeftOrigin) {
 
 TEST(DesktopInputTest, FingersGetSmallNumbersThatAreFreedWhenLifted) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, true);
+    platform::desktop::DesktopInput in(f.input, kScreen, true);
     EXPECT_TRUE(f.input.touchSupported());
     const int64_t a = 0x7fff'0000'0001, b = -1;  // SDL ids can be anything
     in.OnFinger(a, 0, {10, 390});
@@ -103,7 +103,7 @@ TEST(DesktopInputTest, FingersGetSmallNumbersThatAreFreedWhenLifted) {
 
 TEST(DesktopInputTest, TouchModeLeavesTheRealMouseOutAndTheFingerDrivesIt) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, true);
+    platform::desktop::DesktopInput in(f.input, kScreen, true);
     in.OnMouseButton(SDL_BUTTON_LEFT, true, {100, 100});
     in.OnFinger(5, 0, {40, 380});
     f.Frame();
@@ -113,7 +113,7 @@ TEST(DesktopInputTest, TouchModeLeavesTheRealMouseOutAndTheFingerDrivesIt) {
 
 TEST(DesktopInputTest, FocusLossReleasesEverythingAndReports) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, true);
+    platform::desktop::DesktopInput in(f.input, kScreen, true);
     int pauses = 0, resumes = 0;
     in.onPause = [&](bool p) { (p ? pauses : resumes)++; };
     in.OnKey(SDLK_UP, true, false);
@@ -135,7 +135,7 @@ TEST(DesktopInputTest, FocusLossReleasesEverythingAndReports) {
 
 TEST(DesktopInputTest, ResizesChangeTheFlipAndAreReported) {
     InputFixture f;
-    DesktopInput in(f.input, kScreen, false);
+    platform::desktop::DesktopInput in(f.input, kScreen, false);
     Vec2Int reported;
     in.onResize = [&](Vec2Int s) { reported = s; };
     in.OnResize({300, 600});

@@ -24,22 +24,24 @@
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
-#include "game/game_management/tessel_game_service.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 #include "platform/desktop/desktop_app.h"
-#include "platform/desktop/gl_renderer.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace engine;
-using namespace engine::desktop;
+using namespace platform::desktop;
+using namespace platform::gl;
+using namespace platform::headless;
 namespace ingame = corvant::tessel::ingame_scene;
 
 namespace {
@@ -90,12 +92,12 @@ class GameScreenshotTest : public ::testing::Test {
         engine_.SetPlatform(&platform_);
         engine_.SetAssets(&assets_);
         assets_.Load<ProjectSettings>("project.json")->Apply(engine_);
-        DesktopOptions options;
+        platform::desktop::DesktopOptions options;
         options.window.width = 540;
         options.window.height = 960;
         options.window.vsync = false;
         try {
-            app_ = std::make_unique<DesktopApp>(engine_, options);
+            app_ = std::make_unique<platform::desktop::DesktopApp>(engine_, options);
         } catch (const Error& e) {
             GTEST_SKIP() << "no offscreen GL here: " << e.what();
         }
@@ -149,7 +151,7 @@ class GameScreenshotTest : public ::testing::Test {
     HeadlessPlatform platform_;
     AssetDatabase assets_{TESSEL_SOURCE_ASSETS};
     Engine engine_;
-    std::unique_ptr<DesktopApp> app_;
+    std::unique_ptr<platform::desktop::DesktopApp> app_;
 };
 
 TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoardWhereTheGridSays) {

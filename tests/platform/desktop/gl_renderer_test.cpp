@@ -5,12 +5,12 @@
 
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
-#include "platform/desktop/gl_renderer.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/desktop/sdl_window.h"
 #include "support/alloc_counter.h"
 
 using namespace engine;
-using namespace engine::desktop;
+using namespace platform::gl;
 
 namespace {
 
@@ -23,12 +23,12 @@ class GlRendererTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
-            window_ = std::make_unique<SdlWindow>(
-                WindowOptions{.width = kSize, .height = kSize, .vsync = false});
+            window_ = std::make_unique<platform::desktop::SdlWindow>(
+                platform::desktop::WindowOptions{.width = kSize, .height = kSize, .vsync = false});
         } catch (const Error& e) {
             GTEST_SKIP() << "no offscreen GL here: " << e.what();
         }
-        renderer_ = std::make_unique<GlRenderer>();
+        renderer_ = std::make_unique<platform::gl::GlRenderer>();
         list_.Clear();
         list_.screen = {kSize, kSize};
         CameraView v;
@@ -89,8 +89,8 @@ class GlRendererTest : public ::testing::Test {
         return img.Pixel(x, y);
     }
 
-    std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<platform::desktop::SdlWindow> window_;
+    std::unique_ptr<platform::gl::GlRenderer> renderer_;
     DrawList list_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/headless/script_player.h"
 
 using namespace engine;
+using namespace platform::headless;
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(ScriptPlayerTest, PlaysSwipesKeysAndClockJumpsThroughTheInputSystem) {
     Engine engine;
     FakeClock clock(DateTime(2026, 3, 1, 23, 59, 0));
     auto* probe = engine.CreateObject("Probe")->AddComponent<InputProbe>();
-    auto& player = engine.GetSystem<ScriptPlayer>();
+    auto& player = engine.GetSystem<platform::headless::ScriptPlayer>();
     player.Play(engine,
                 SimScript::Parse(R"({"events": [
                     {"frame": 2, "swipe": "right", "from": [100, 500]},

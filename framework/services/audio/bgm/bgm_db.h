@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/map_asset.h"
+#include "framework/data/mapping/map_asset.h"
 #include "framework/services/audio/bgm/background_music_asset.h"
 
 namespace corvant::plinth::services::audio::bgm {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 
 namespace engine {
 class Button;

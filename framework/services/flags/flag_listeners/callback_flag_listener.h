@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/flags/flag_listener.h"
+#include "framework/services/flags/internal/flag_listener.h"
 
 namespace corvant::plinth::services::flags::flag_listeners {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 
 namespace engine {
 class CanvasGroup;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/assets/scene_event.h"
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 
 namespace corvant::plinth::services::flags::flag_listeners {
 

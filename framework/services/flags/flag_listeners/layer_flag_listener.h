@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 
 namespace corvant::plinth::services::layering {
 class LayeringService;

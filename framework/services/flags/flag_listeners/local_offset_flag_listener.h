@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
 #include "engine/tween/tween.h"
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 #include "framework/services/flags/flag_listeners/flag_tween_setup.h"
 
 namespace corvant::plinth::services::flags::flag_listeners {

@@ -9,7 +9,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/event.h"
-#include "framework/services/flags/flag_listener.h"
+#include "framework/services/flags/internal/flag_listener.h"
 
 namespace corvant::plinth::services::flags::flag_listeners {
 

@@ -1,4 +1,4 @@
-#include "framework/services/flags/flag_listener_behaviour.h"
+#include "framework/services/flags/internal/flag_listener_behaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@ class SceneUtilitiesTest : public ::testing::Test {
     }
     engine::Engine engine;
     fwtest::TempAssets assets{engine};
-    engine::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
 };
 
 TEST_F(SceneUtilitiesTest, HapticTriggerSendsMillisecondsToTheDevice) {

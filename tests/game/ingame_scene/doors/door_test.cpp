@@ -20,8 +20,8 @@
 #include "game/ingame_scene/doors/door_image_switcher.h"
 #include "game/ingame_scene/doors/door_material_switcher.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/player/ingame_scene_link.h"
-#include "game/ingame_scene/player/player.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/player.h"
 #include "grids/world_grid.h"
 
 using corvant::tessel::ingame_scene::doors::Door;

@@ -11,7 +11,7 @@
 #include "game/ingame_scene/hazards/hazard_sound.h"
 #include "game/ingame_scene/hazards/spitter.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
-#include "game/ingame_scene/player/player_fixture.h"
+#include "game/ingame_scene/player_module/player_fixture.h"
 
 using namespace playertest;
 namespace hz = corvant::tessel::ingame_scene::hazards;

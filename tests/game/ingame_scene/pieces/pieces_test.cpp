@@ -7,9 +7,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ingame_scene/pieces/piece_proxy.h"
-#include "game/ingame_scene/player/player_animator.h"
-#include "game/ingame_scene/player/player_fixture.h"
-#include "game/ingame_scene/player/player_piece_counter_text.h"
+#include "game/ingame_scene/player_module/player_animator.h"
+#include "game/ingame_scene/player_module/player_fixture.h"
+#include "game/ingame_scene/player_module/player_piece_counter_text.h"
 
 using namespace playertest;
 

@@ -1,6 +1,6 @@
 // The floor tile's pop-up: shrunk and below its place when it starts, risen over its random
 // time, then grown back to its own scale.
-#include "game/ingame_scene/rooms/ground_tile_spawn.h"
+#include "game/ingame_scene/ground_tile_spawn.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "game/ingame_scene/doors/door_image_switcher.h"
 #include "game/ingame_scene/doors/door_material_switcher.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/rooms/ground_tile_spawn.h"
+#include "game/ingame_scene/ground_tile_spawn.h"
 #include "game/ingame_scene/rooms/room_builder_service.h"
 #include "game/ingame_scene/rooms/room_definition_asset.h"
 #include "game/register_components.h"

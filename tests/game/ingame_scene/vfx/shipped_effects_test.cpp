@@ -18,15 +18,15 @@
 #include "engine/render/particle_system.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
-#include "framework/services/vfx/basic_poolable_visual_effect.h"
-#include "framework/services/vfx/basic_visual_effect.h"
-#include "framework/services/vfx/vfx_service.h"
-#include "game/game_management/tessel_game_service.h"
+#include "framework/services/visual_effects/basic_poolable_visual_effect.h"
+#include "framework/services/visual_effects/basic_visual_effect.h"
+#include "framework/services/visual_effects/vfx_service.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
-#include "game/ingame_scene/player/player.h"
-#include "game/ingame_scene/player/player_body.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/help_popup.h"
@@ -97,7 +97,7 @@ class ShippedEffectsTest : public ::testing::Test {
     }
 
     engine::CapturingSink log;
-    engine::HeadlessPlatform platform;
+    platform::headless::HeadlessPlatform platform;
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
 };

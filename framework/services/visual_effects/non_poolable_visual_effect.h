@@ -1,0 +1,35 @@
+// NonPoolableVisualEffect: an effect made for one use and destroyed when it completes. When its
+// object goes (by Complete or otherwise) a key frame that never fired is reported first, then the
+// completion.
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/services/visual_effects/visual_effect_base.h"
+
+namespace corvant::plinth::services::visual_effects {
+
+class NonPoolableVisualEffect : public VisualEffectBase {
+  public:
+    void AddCompleteListener(VfxCallback callback) override;
+    void AddKeyframeListener(VfxCallback callback) override;
+    void Run() override { OnRun(); }
+    // Destroys the effect's object (at the end of the frame).
+    void Complete() override;
+
+    void OnDestroy() override;
+
+    bool FiredKeyFrame() const { return firedKeyFrame_; }
+
+  protected:
+    virtual void OnRun() = 0;
+    // Calls the key-frame listeners, once per effect and only when there are some.
+    void FireKeyframe();
+
+    engine::Event<> KeyFrameCallback;
+    engine::Event<> CompletionCallback;
+
+  private:
+    bool firedKeyFrame_ = false;
+};
+
+}  // namespace corvant::plinth::services::visual_effects
