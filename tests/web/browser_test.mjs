@@ -55,8 +55,8 @@ test("the page fills a phone screen in portrait at its pixel ratio and draws the
 
     await page.waitForFunction(() => window.tessel.state().frames >= 30);
     const shot = await page.screenshot();
-    const out = process.env.TESSEL_WEB_SCREENSHOT;
-    if (out) fs.writeFileSync(out, shot);
+    const dir = process.env.TESSEL_WEB_SCREENSHOT_DIR;
+    if (dir) fs.writeFileSync(path.join(dir, "web_phone.png"), shot);
     const png = decodePng(shot);
     assert.deepEqual([png.width, png.height], [780, 1688]);
     // A drawn scene, not one colour: the sky at the top and many colours in the middle.
