@@ -203,6 +203,16 @@ preferences::PreferenceValues LocalStorageItems::Load() {
         }
         if (SetAside(item, key, *stored, why)) RestoreFromBackup(key, values);
     }
+    // A backup whose value item is gone (removed, or renamed by damage to its name) comes back.
+    JsText backups(tessel_storage_names(kBackupPrefix));
+    const nlohmann::json backupNames = nlohmann::json::parse(backups.get(), nullptr, false);
+    if (!backupNames.is_array()) return values;
+    const std::size_t backupPrefix = std::string(kBackupPrefix).size();
+    for (const auto& n : backupNames) {
+        const std::string key = n.get<std::string>().substr(backupPrefix);
+        if (values.count(key) == 0 && pinned_.count(key) == 0 && !GetItem(kValuePrefix + key))
+            RestoreFromBackup(key, values);
+    }
     return values;
 }
 
