@@ -3,19 +3,11 @@
 // over a good backup. Exits with 77 (skipped) when the web build, Chromium or playwright-core
 // is missing.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { kSkip, launch, missingPrerequisite, openGame, serve, state, watchConsole } from "./support.mjs";
+import { launch, openGame, serveOrSkip, state, watchConsole } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 // The stored form of a value, as the game writes it.
 function encode(text) {
