@@ -41,6 +41,8 @@ class RenderSystem : public EngineSystem {
 
     Camera* MainCamera() const;
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // Enabled renderers (for tests and benchmarks).
+    std::size_t RendererCount() const { return renderers_.size(); }
     // Enabled root canvases in drawing order: world, then camera, then overlay canvases, each
     // by sorting layer, sorting order and the order they were enabled.
     void SortedRootCanvases(std::vector<Canvas*>& out) const;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/assets/template.h"
+#include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
@@ -66,6 +67,12 @@ void Spitter::Start() {
         .SetLink(this);
 }
 
+void Spitter::OnDestroy() {
+    for (engine::Ref<engine::SceneObject>& shot : shots_)
+        if (shot) engine::Destroy(shot.Get());
+    shots_.clear();
+}
+
 grids::WorldGrid& Spitter::Grid() const {
     grids::WorldGrid* g = grid_.Get();
     if (!g) g = &player_module::IngameSceneLink::Require("Spitter").SceneGrid();
@@ -84,12 +91,14 @@ void Spitter::OnCharge() {
 void Spitter::OnHit() {
     Play(fireSoundId);
     const engine::SceneObject& self = sceneObject();
+    std::erase_if(shots_, [](const engine::Ref<engine::SceneObject>& shot) { return !shot; });
     for (Direction direction : directions) {
         engine::SceneObject* shot =
             engine::Instantiate(*projectilePrototype, nullptr, {.inactive = true});
         shot->SetPosition(self.position());
         shot->SetRotation(self.rotation());
         shot->SetActive(true);
+        shots_.emplace_back(shot);
         auto* projectile = shot->GetComponent<SpitterProjectile>();
         if (!projectile) {
             engine::Destroy(shot);
