@@ -32,8 +32,7 @@ class Collider : public Component {
     SceneObject& transform() const { return sceneObject(); }
 
   protected:
-    // The object's world position, rotation and scale in one walk up the hierarchy (the same
-    // values SceneObject's own accessors give, without their repeated walks).
+    // The object's world position, rotation and scale.
     struct Pose {
         Vec3 position;
         Quat rotation;

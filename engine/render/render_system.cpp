@@ -51,8 +51,8 @@ bool InMask(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
 }
 
-Matrix4 WorldMatrix(const SceneObject& o) {
-    return Matrix4::TRS(o.position(), o.rotation(), o.lossyScale());
+const Matrix4& WorldMatrix(const SceneObject& o) {
+    return o.localToWorldMatrix();
 }
 
 // Appends quads given in an object's local coordinates to a quad buffer, placed by a matrix.
