@@ -27,6 +27,10 @@ class Collider : public Component {
 
     // The collider's shape in world space from its object's current transform.
     virtual ColliderShape WorldShape() const = 0;
+    // The size fields of the shape in its object's space (a box's size, a sphere's radius in x):
+    // with the centre, the object's transform version, layer and trigger flag they decide whether
+    // the world shape needs computing again.
+    virtual Vec3 LocalExtent() const = 0;
     // The bounds as of the last physics step (or registration).
     Bounds bounds() const;
     SceneObject& transform() const { return sceneObject(); }
