@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
+#include "game/ingame_scene/hazards/spitter_projectile_pool.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
@@ -68,8 +69,8 @@ void Spitter::Start() {
 }
 
 void Spitter::OnDestroy() {
-    for (engine::Ref<engine::SceneObject>& shot : shots_)
-        if (shot) engine::Destroy(shot.Get());
+    for (engine::Ref<SpitterProjectile>& shot : shots_)
+        if (shot && shot->firedBy() == this) shot->Remove();
     shots_.clear();
 }
 
@@ -91,22 +92,17 @@ void Spitter::OnCharge() {
 void Spitter::OnHit() {
     Play(fireSoundId);
     const engine::SceneObject& self = sceneObject();
-    std::erase_if(shots_, [](const engine::Ref<engine::SceneObject>& shot) { return !shot; });
+    std::erase_if(shots_, [this](const engine::Ref<SpitterProjectile>& shot) {
+        return !shot || shot->firedBy() != this;
+    });
+    SpitterProjectilePool& pool = SpitterProjectilePool::Of(sceneObject().engine());
     for (Direction direction : directions) {
-        engine::SceneObject* shot =
-            engine::Instantiate(*projectilePrototype, nullptr, {.inactive = true});
-        shot->SetPosition(self.position());
-        shot->SetRotation(self.rotation());
-        shot->SetActive(true);
-        shots_.emplace_back(shot);
-        auto* projectile = shot->GetComponent<SpitterProjectile>();
-        if (!projectile) {
-            engine::Destroy(shot);
-            throw engine::InvalidOperationError("the projectile template " +
-                                                projectilePrototype.path() +
-                                                " has no SpitterProjectile on its root");
-        }
+        SpitterProjectile* projectile = &pool.Spawn(projectilePrototype);
+        engine::SceneObject& shot = projectile->sceneObject();
+        shot.SetPosition(self.position());
+        shot.SetRotation(self.rotation());
         projectile->ShootFrom(*this, direction);
+        shots_.emplace_back(projectile);
     }
 }
 
