@@ -68,6 +68,7 @@ int main() {
         const uint64_t doorCount = test_support::AllocationCount() - doorAllocs;
 
         std::vector<double> frames;
+        frames.reserve(120);
         uint64_t steadyAllocs = 0;
         for (int i = 0; i < 120; ++i) {
             const uint64_t before = test_support::AllocationCount();
