@@ -86,6 +86,13 @@ int RunSim(const std::vector<std::string>& argv) {
     const std::optional<std::string> sceneArg = args.Get("--scene");
     std::optional<platform::headless::SimScript> script;
     if (auto path = args.Get("--script")) {
+        using platform::headless::SimScript;
+        std::error_code ec;
+        if (std::filesystem::is_directory(*path, ec))
+            throw UsageError("--script", "'" + *path + "' is a folder, not a script file");
+        if (std::filesystem::file_size(*path, ec) > SimScript::kMaxBytes && !ec)
+            throw UsageError("--script", "'" + *path + "' is larger than " +
+                                             std::to_string(SimScript::kMaxBytes >> 20) + " MB");
         std::ifstream in(*path, std::ios::binary);
         if (!in) throw UsageError("--script", "cannot read '" + *path + "'");
         std::ostringstream text;
@@ -93,7 +100,8 @@ int RunSim(const std::vector<std::string>& argv) {
         script = platform::headless::SimScript::Parse(text.str(), *path);
     }
     const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
-    const int64_t frames = args.GetInt("--frames", defaultFrames, 1, 100'000'000);
+    const int64_t frames = args.GetInt("--frames", defaultFrames, 1,
+                                       platform::headless::SimScript::kMaxFrames);
     engine::DateTime start(2026, 1, 1, 12, 0, 0);
     if (auto clock = args.Get("--clock"); clock && !engine::DateTime::ParseIso(*clock, start))
         throw UsageError("--clock",
