@@ -74,7 +74,9 @@ class MatchFlowTest : public ::testing::Test {
 };
 
 TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
+    // The fourteen of start-up; effects need no service of their own.
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "VfxService"), 0u);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
     EXPECT_TRUE(Shown(typeid(ui::MainMenuUiPopup)));
     EXPECT_TRUE(Shown(typeid(ui::ScoresHudPopup)));
@@ -93,7 +95,7 @@ TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
     Step(2);
     Retry();
 
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
     EXPECT_EQ(ServiceManager::Instance(), registry);
     EXPECT_EQ(ServiceManager::Get<ts::metagame::TesselMetagameService>(), meta);
     ASSERT_NE(Game().ActiveScene(), nullptr);
