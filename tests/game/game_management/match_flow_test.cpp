@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "framework/services/audio/audio_service.h"
+#include "framework/services/audio/bgm/internal/bgm_track_player.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
@@ -72,6 +74,37 @@ class MatchFlowTest : public ::testing::Test {
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
 };
+
+// The scene asks for "main" from the menu on; a reload asks again, and the tracks play on.
+TEST_F(MatchFlowTest, TheMusicPlaysFromTheMenuOnAndKeepsPlayingOverAReload) {
+    using corvant::plinth::services::audio::AudioService;
+    using corvant::plinth::services::audio::bgm::internal::BGMTrackPlayer;
+    auto playing = [] {
+        std::vector<BGMTrackPlayer*> out;
+        for (BGMTrackPlayer* p : ServiceManager::Get<AudioService>()
+                                     ->sceneObject()
+                                     .GetComponentsInChildren<BGMTrackPlayer>(false))
+            if (p->source && p->source->isPlaying()) out.push_back(p);
+        return out;
+    };
+    Step(60);
+    const std::vector<BGMTrackPlayer*> tracks = playing();
+    ASSERT_EQ(tracks.size(), 2u);  // the base and the danger layer
+    const float before = tracks[0]->source->time();
+    EXPECT_GT(before, 0.5f);
+
+    Turn();
+    Step(1);
+    Popups().HidePopup<ui::HelpPopup>();
+    Step(2);
+    Kill();
+    Step(2);
+    Retry();
+    Step(10);
+    EXPECT_EQ(playing(), tracks);
+    EXPECT_GT(tracks[0]->source->time(), before);  // not started again
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
 
 TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
     // The fourteen of start-up; effects need no service of their own.
