@@ -65,8 +65,8 @@ int PlayTheGame(const std::filesystem::path& dir) {
 
     auto* game = corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>();
     ts::ingame_scene::TesselIngameScene* scene = game ? game->ActiveScene() : nullptr;
-    if (!scene || !scene->hazard || !scene->GetPlayer()) return 3;
-    const engine::Vec2Int at = scene->GetPlayer()->Body()->Mover().SnappedGridPos();
+    if (!scene || !scene->hazard || !scene->player()) return 3;
+    const engine::Vec2Int at = scene->player()->Body()->Mover().SnappedGridPos();
     for (int rows : {20, 2}) {
         scene->hazard->MoveToInstant({at.x, at.y - rows});
         run(0.2);

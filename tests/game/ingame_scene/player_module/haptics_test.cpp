@@ -49,7 +49,7 @@ Played PlayTheFirstRoom() {
     auto step = [&] { engine.Frame(1.f / 60); };
     for (int i = 0; i < 2; ++i) step();
     auto& scene = *ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
-    ts::ingame_scene::player_module::Player& player = *scene.GetPlayer();
+    ts::ingame_scene::player_module::Player& player = *scene.player();
     corvant::grids::GridMover& mover = player.Body()->Mover();
     const float startY = mover.GridPos().y;
     mover.TurnTo({-1, 0});
