@@ -2,7 +2,9 @@
 """Draws the store's skin pictures (assets/store/pictures/<name>.png, 64x64) from the skin data:
 the body's outline by its mesh and stretch (a rounded column, a ball or a box) in the skin's
 colour with the character's eyes on its top, and dots of the trail's colour behind it for skins
-that leave one. Run from the source tree after changing a skin: tools/store/draw_skin_pictures.py
+that leave one; and the burst a skin button shows when its skin is bought
+(assets/ui/store/bought_burst.png). Run from the source tree after changing a skin:
+tools/store/draw_skin_pictures.py
 """
 import json
 import math
@@ -22,11 +24,12 @@ def hex_colour(text):
 
 
 def write_png(path, pixels):
+    size = len(pixels)
     raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     path.write_bytes(png)
 
@@ -75,6 +78,22 @@ def draw(skin, material):
     return pixels
 
 
+def draw_burst(size=128, rays=12):
+    """Golden rays around a soft glow, fading out towards the edge."""
+    pixels = []
+    c = size / 2
+    for py in range(size):
+        row = []
+        for px in range(size):
+            x, y = px + 0.5 - c, py + 0.5 - c
+            r = math.hypot(x, y) / c
+            ray = max(0.0, math.cos(math.atan2(y, x) * rays / 2)) ** 6
+            a = max(0.0, 1 - r) * (0.35 + 0.65 * ray) if r < 1 else 0
+            row.append((255, 214, 90, round(255 * min(1, a * 1.6))))
+        pixels.append(row)
+    return pixels
+
+
 def main():
     database = json.loads((ASSETS / "store/skins_database.json").read_text())
     for ref in database["unlockables"]:
@@ -84,6 +103,9 @@ def main():
         picture = ASSETS / skin["storeSprite"].removeprefix("sprite:")
         write_png(picture, draw(skin, material))
         print(picture.relative_to(ROOT))
+    burst = ASSETS / "ui/store/bought_burst.png"
+    write_png(burst, draw_burst())
+    print(burst.relative_to(ROOT))
 
 
 if __name__ == "__main__":

@@ -75,6 +75,25 @@ class MatchFlowTest : public ::testing::Test {
     engine::Engine engine;
 };
 
+TEST_F(MatchFlowTest, ACoinPaidPunchesTheHudCounterAndItsIcon) {
+    auto* counter = engine.FindObjectOfType<ui::CurrencyIndicator>();
+    ASSERT_NE(counter, nullptr);
+    engine::SceneObject& coins = counter->sceneObject();
+    engine::SceneObject& icon = *coins.parent()->Find("CoinIcon");
+    const engine::Vec3 size = coins.localScale();
+    ServiceManager::Get<ts::metagame::TesselMetagameService>()->GainCurrency(1);
+    Step(6);
+    EXPECT_GT(coins.localScale().x, size.x);
+    EXPECT_GT(icon.localScale().x, 1.f);
+    Step(30);
+    EXPECT_EQ(coins.localScale(), size);
+    EXPECT_EQ(icon.localScale(), (engine::Vec3{1, 1, 1}));
+    // Spending does not punch.
+    ServiceManager::Get<ts::metagame::TesselMetagameService>()->SpendCurrency(1);
+    Step(6);
+    EXPECT_EQ(coins.localScale(), size);
+}
+
 // The scene asks for "main" from the menu on; a reload asks again, and the tracks play on.
 TEST_F(MatchFlowTest, TheMusicPlaysFromTheMenuOnAndKeepsPlayingOverAReload) {
     using corvant::plinth::services::audio::AudioService;
