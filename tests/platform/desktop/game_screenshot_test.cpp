@@ -16,6 +16,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image.h"
 #include "engine/assets/project_settings.h"
+#include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/render/material.h"
@@ -231,8 +232,8 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
 }
 
 // Three skins worn in turn in one match, each cut out around the character and set side by side
-// (game_skins.png): the body wears the skin's colour where the camera shows it, and the three
-// pictures differ.
+// (game_skins.png; in the middle one a piece has just been collected): the body wears the skin's
+// colour where the camera shows it, and the three pictures differ.
 TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
     Frames(2);
     ingame::TesselIngameScene& scene = Scene();
@@ -261,7 +262,13 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
         UnlockableSkin& skin = *skins[index];
         SCOPED_TRACE(skin.Id());
         customization.SetActiveSkin(skin);
-        const Image frame = Frames(25);
+        Frames(13);
+        if (slot == 1) {  // a piece collected: its burst and "+1" in the middle picture
+            SceneObject* piece = Instantiate("templates/items/piece.template.json",
+                                             scene.roomsParent.Get());
+            piece->SetPosition(scene.PlayerBody()->sceneObject().position());
+        }
+        const Image frame = Frames(12);
         const Vec3 centre = scene.WorldGrid().GridToWorld(mover.GridPos()) + Vec3{0, 0.5f, 0};
         const Vec2Int at = Pixel(centre, frame);
         EXPECT_GT(ShareLike(frame, at, skin.Material()->color()), 0.5f);

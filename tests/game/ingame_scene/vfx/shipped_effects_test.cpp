@@ -1,6 +1,6 @@
 // The shipped in-game scene plays its effects where the player can read them, each one placed
 // on the template it belongs to with no effect service: a burst where a piece is collected (a
-// bigger one for a super piece), the door's puff in its gap, the character's death; a reload
+// bigger one for a super piece) with a "+1" rising from it, the door's puff in its gap, the character's death; a reload
 // takes a playing effect with its scene; the ground motes cover the current room.
 #include <gtest/gtest.h>
 
@@ -105,8 +105,18 @@ TEST_F(ShippedEffectsTest, CollectingAPiecePlaysItsBurstWhereItStoodAndASuperPie
         Step(2);
         ASSERT_TRUE(burst->ActiveInHierarchy());
         ExpectNear(burst->position(), model);
+        // A "+1" rises from where the piece stood.
+        auto& plusOne = *burst->Find("PlusOne")->GetComponent<engine::ParticleSystem>();
+        ASSERT_EQ(plusOne.particles().size(), 1u);
+        const engine::Vec3 from = plusOne.WorldPosition(plusOne.particles()[0]);
         for (int frame = 0; frame < 60 && burst; ++frame) {
             peaks[i] = std::max(peaks[i], LiveParticles(*burst));
+            if (frame == 30) {
+                ASSERT_EQ(plusOne.particles().size(), 1u);
+                const engine::Vec3 now = plusOne.WorldPosition(plusOne.particles()[0]);
+                EXPECT_GT(now.y, from.y + 0.3f);
+                EXPECT_NEAR(now.x, from.x, 1e-3);
+            }
             Step(1);
         }
         EXPECT_FALSE(burst);  // done, gone

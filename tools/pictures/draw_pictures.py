@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the store's skin pictures (assets/store/pictures/<name>.png, 64x64) from the skin data:
-the body's outline by its mesh and stretch (a rounded column, a ball or a box) in the skin's
-colour with the character's eyes on its top, and dots of the trail's colour behind it for skins
-that leave one; and the burst a skin button shows when its skin is bought
-(assets/ui/store/bought_burst.png). Run from the source tree after changing a skin:
-tools/store/draw_skin_pictures.py
+"""Draws the game's generated pictures. The store's skin pictures
+(assets/store/pictures/<name>.png, 64x64) come from the skin data: the body's outline by its
+mesh and stretch (a rounded column, a ball or a box) in the skin's colour with the character's
+eyes on its top, and dots of the trail's colour behind it for skins that leave one. Beside them:
+the burst a skin button shows when its skin is bought (assets/ui/store/bought_burst.png), the
+"+1" that rises from a collected piece (assets/vfx/plus_one.png), and the door's lamp, a padlock
+while the pieces are too few and an up arrow once they are enough (assets/rooms/skin/lamp_*.png),
+so that shape and not colour alone tells the two apart. Run from the source tree after changing
+a skin: tools/pictures/draw_pictures.py
 """
 import json
 import math
@@ -94,6 +97,47 @@ def draw_burst(size=128, rays=12):
     return pixels
 
 
+def draw_mask(size, inside, fill, outline=(40, 36, 50, 255), border=3):
+    """A shape given by `inside(x, y)` (pixel centres), filled, with a dark outline around it."""
+    pixels = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            x, y = px + 0.5, py + 0.5
+            if inside(x, y):
+                row.append(fill)
+            elif any(inside(x + dx, y + dy) for dx in (-border, 0, border) for dy in (-border, 0, border)):
+                row.append(outline)
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def in_box(x, y, x0, y0, x1, y1):
+    return x0 <= x < x1 and y0 <= y < y1
+
+
+def plus_one(x, y):
+    plus = in_box(x, y, 6, 28, 30, 36) or in_box(x, y, 14, 20, 22, 44)
+    one = in_box(x, y, 40, 12, 48, 52) or in_box(x, y, 33, 44, 55, 52) or (
+        33 <= x < 41 and 12 <= y < 22 and (x - 33) + (y - 12) >= 6)
+    return plus or one
+
+
+def padlock(x, y):
+    body = in_box(x, y, 16, 30, 48, 54)
+    ring = 9 <= math.hypot(x - 32, y - 28) <= 14 and y < 30
+    keyhole = math.hypot(x - 32, y - 40) < 3.5 or in_box(x, y, 30.5, 40, 33.5, 48)
+    return (body or ring) and not keyhole
+
+
+def up_arrow(x, y):
+    head = y >= 8 and y < 34 and abs(x - 32) <= (y - 8) * 0.9
+    shaft = in_box(x, y, 25, 33, 39, 56)
+    return head or shaft
+
+
 def main():
     database = json.loads((ASSETS / "store/skins_database.json").read_text())
     for ref in database["unlockables"]:
@@ -103,9 +147,13 @@ def main():
         picture = ASSETS / skin["storeSprite"].removeprefix("sprite:")
         write_png(picture, draw(skin, material))
         print(picture.relative_to(ROOT))
-    burst = ASSETS / "ui/store/bought_burst.png"
-    write_png(burst, draw_burst())
-    print(burst.relative_to(ROOT))
+    for path, pixels in [
+            ("ui/store/bought_burst.png", draw_burst()),
+            ("vfx/plus_one.png", draw_mask(64, plus_one, (255, 255, 255, 255))),
+            ("rooms/skin/lamp_waiting.png", draw_mask(64, padlock, (150, 146, 160, 255))),
+            ("rooms/skin/lamp_ready.png", draw_mask(64, up_arrow, (255, 214, 0, 255)))]:
+        write_png(ASSETS / path, pixels)
+        print(path)
 
 
 if __name__ == "__main__":
