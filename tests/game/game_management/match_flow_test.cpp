@@ -68,6 +68,16 @@ class MatchFlowTest : public ::testing::Test {
         Popups().HidePopup<ui::MatchResultPopup>();
         Step(3);
     }
+    // The first match of the run, past its help screen, lost at once, and the scene reloaded.
+    void PlayAMatchAndRetry() {
+        Turn();
+        Step(1);
+        Popups().HidePopup<ui::HelpPopup>();
+        Step(2);
+        Kill();
+        Step(2);
+        Retry();
+    }
 
     engine::CapturingSink log;
     platform::headless::HeadlessPlatform platform;
@@ -112,13 +122,7 @@ TEST_F(MatchFlowTest, TheMusicPlaysFromTheMenuOnAndKeepsPlayingOverAReload) {
     const float before = tracks[0]->source->time();
     EXPECT_GT(before, 0.5f);
 
-    Turn();
-    Step(1);
-    Popups().HidePopup<ui::HelpPopup>();
-    Step(2);
-    Kill();
-    Step(2);
-    Retry();
+    PlayAMatchAndRetry();
     Step(10);
     EXPECT_EQ(playing(), tracks);
     EXPECT_GT(tracks[0]->source->time(), before);  // not started again
@@ -139,13 +143,7 @@ TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
     EXPECT_FALSE(Player().Body()->Mover().canMove);
     EXPECT_EQ(Player().startingPos, Player().Body()->Mover().GridPos());
 
-    Turn();
-    Step(1);
-    Popups().HidePopup<ui::HelpPopup>();
-    Step(2);
-    Kill();
-    Step(2);
-    Retry();
+    PlayAMatchAndRetry();
 
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
     EXPECT_EQ(ServiceManager::Instance(), registry);
