@@ -59,6 +59,7 @@ EM_JS(void, tessel_install_debug_hook, (), {
             }
         },
         cancelVibration: function() { _tessel_debug_vibrate(0, 0, -3); },
+        setVibrationEnabled: function(on) { _tessel_debug_set_vibration_enabled(on ? 1 : 0); },
         share: function(text, url) { return call(_tessel_debug_share, [text, url]) !== 0; }
     };
 });
@@ -134,6 +135,11 @@ EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, i
         for (int i = 0; i < count; ++i) pattern.push_back(static_cast<int64_t>(steps[i]));
         vibrator.Vibrate(pattern, repeat);
     }
+}
+
+EMSCRIPTEN_KEEPALIVE void tessel_debug_set_vibration_enabled(int on) {
+    auto* hook = platform::web::WebDebugHook::Current();
+    if (hook && hook->setVibrationEnabled) hook->setVibrationEnabled(on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tessel_debug_share(const char* text, const char* url) {
