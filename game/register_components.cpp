@@ -42,6 +42,7 @@
 #include "game/ingame_scene/ui/pause_popup.h"
 #include "game/ingame_scene/ui/quest_button.h"
 #include "game/ingame_scene/ui/settings_popup.h"
+#include "game/ingame_scene/ui/share_score_button.h"
 #include "game/ui/quest_popup.h"
 #include "game/save/tessel_save_service.h"
 #include "game/store/tessel_store_service.h"
@@ -104,6 +105,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::ui::PauseButton>("PauseButton");
     registry.Register<ingame_scene::ui::SettingsPopup>("SettingsPopup");
     registry.Register<ingame_scene::ui::SettingsButton>("SettingsButton");
+    registry.Register<ingame_scene::ui::ShareScoreButton>("ShareScoreButton");
     engine::ComponentMethods::Global().Register<ingame_scene::ui::StoreMenuPopup>(
         "StartClosing", &ingame_scene::ui::StoreMenuPopup::StartClosing);
     engine::ComponentMethods::Global().Register<ui::DailyQuestDisplayPanel>(
