@@ -48,7 +48,7 @@ void TesselGameService::Init() {
     initialized_ = true;
 }
 
-settings::SettingsController& TesselGameService::Settings() const {
+settings::SettingsController& TesselGameService::settings() const {
     if (!settings_)
         throw engine::InvalidOperationError("the settings are read when the game service is prepared");
     return *settings_;

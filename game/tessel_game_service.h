@@ -62,7 +62,7 @@ class TesselGameService : public plinth::services::Service {
     bool initialized() const { return initialized_; }
     int32_t ingameSceneId() const { return ingameSceneId_; }
     // The player's settings, read and applied when the service is prepared.
-    settings::SettingsController& Settings() const;
+    settings::SettingsController& settings() const;
 
     void OnMatchCompleted(metagame::TesselMatch& match);
     void Verify() override {}

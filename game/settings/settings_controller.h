@@ -29,7 +29,7 @@ class SettingsController {
     SettingsController(plinth::services::persistence::PersistenceService* persistence,
                        engine::AudioMixer* mixer, ColourPalette* palette);
 
-    const GameSettings& Current() const { return current_; }
+    const GameSettings& current() const { return current_; }
     // Stores `next` and applies it.
     void Change(const GameSettings& next);
     void Apply();

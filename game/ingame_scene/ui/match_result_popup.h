@@ -43,7 +43,7 @@ class MatchResultPopup : public plinth::services::popups::Popup {
     void OnAnimationOver() { GameOverAnimationFinished.Invoke(); }
     void ClickedRetry() { Hide(); }
     // The score shown, in whole metres.
-    int32_t Score() const { return score_; }
+    int32_t score() const { return score_; }
     void AddCloseListener(engine::Function<void()> callback) {
         closeListeners_.Add(std::move(callback));
     }

@@ -50,7 +50,7 @@ void PausePopup::ClickedGiveUp() {
     Hide();
     auto* game = ServiceManager::Get<TesselGameService>();
     TesselIngameScene* scene = game ? game->ActiveScene() : nullptr;
-    if (player_module::Player* player = scene ? scene->GetPlayer() : nullptr) player->GiveUp();
+    if (player_module::Player* player = scene ? scene->player() : nullptr) player->GiveUp();
 }
 
 void PauseButton::OnApplicationPause(bool paused) {

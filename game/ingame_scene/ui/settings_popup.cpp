@@ -15,7 +15,7 @@ namespace {
 settings::SettingsController& Controller() {
     auto* game = plinth::services::ServiceManager::Get<TesselGameService>();
     if (!game) throw engine::InvalidOperationError("the settings screen needs the game service");
-    return game->Settings();
+    return game->settings();
 }
 
 const char* OnOff(bool on) {
@@ -52,7 +52,7 @@ float SettingsPopup::Stepped(float volume, int steps) {
 template <class Edit>
 void SettingsPopup::Change(Edit edit) {
     settings::SettingsController& controller = Controller();
-    settings::GameSettings next = controller.Current();
+    settings::GameSettings next = controller.current();
     edit(next);
     controller.Change(next);
     Show(next);
@@ -71,7 +71,7 @@ void SettingsPopup::OnInit() {
         this, [this] { Change([](auto& s) { s.vibration = !s.vibration; }); });
     paletteButton->onClick().AddListener(
         this, [this] { Change([](auto& s) { s.colourBlindPalette = !s.colourBlindPalette; }); });
-    Show(Controller().Current());
+    Show(Controller().current());
 }
 
 void SettingsPopup::Show(const settings::GameSettings& s) {

@@ -28,7 +28,7 @@ void ShareScoreButton::OnClick() {
         return;
     }
     auto* result = sceneObject().GetComponentInParent<MatchResultPopup>();
-    social->ShareMessage(engine::Format(message, result ? result->Score() : 0));
+    social->ShareMessage(engine::Format(message, result ? result->score() : 0));
 }
 
 }  // namespace corvant::tessel::ingame_scene::ui

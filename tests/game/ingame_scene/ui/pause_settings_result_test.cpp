@@ -66,10 +66,10 @@ class PauseSettingsResultTest : public ::testing::Test {
         return engine.FindObjectOfType<T>();
     }
     ts::ingame_scene::player_module::Player& Player() {
-        return *ServiceManager::Get<ts::TesselGameService>()->ActiveScene()->GetPlayer();
+        return *ServiceManager::Get<ts::TesselGameService>()->ActiveScene()->player();
     }
     ts::settings::SettingsController& Settings() {
-        return ServiceManager::Get<ts::TesselGameService>()->Settings();
+        return ServiceManager::Get<ts::TesselGameService>()->settings();
     }
     float Mixer(const char* parameter) {
         float db = 0;
@@ -185,12 +185,12 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
 TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaultsApply) {
     platform.preferences().SetString("tessel-settings", R"({"musicVolume": 7})");
     engine.LoadSceneNow(0);  // the services carry over: the settings were read at start-up
-    EXPECT_EQ(Settings().Current().musicVolume, 1.f);
+    EXPECT_EQ(Settings().current().musicVolume, 1.f);
 
     ts::settings::SettingsController fresh(
         ServiceManager::Get<corvant::plinth::services::persistence::PersistenceService>(), nullptr,
         nullptr);
-    EXPECT_EQ(fresh.Current(), ts::settings::GameSettings{});
+    EXPECT_EQ(fresh.current(), ts::settings::GameSettings{});
     EXPECT_EQ(platform.preferences().GetString("tessel-settings.damaged"),
               std::optional<std::string>(R"({"musicVolume": 7})"));
     EXPECT_GT(log.CountContaining(engine::LogLevel::Warning, "tessel-settings"), 0u);
@@ -214,7 +214,7 @@ TEST_F(ResultScreenTest, ShareSendsTheDistanceToTheShareSheet) {
     share->sceneObject().GetComponent<engine::Button>()->Press();
     const auto& shared = platform.recordingShare().shared;
     ASSERT_EQ(shared.size(), 1u);
-    EXPECT_EQ(shared[0].rfind("I climbed " + std::to_string(result->Score()) + "m in Tessel", 0),
+    EXPECT_EQ(shared[0].rfind("I climbed " + std::to_string(result->score()) + "m in Tessel", 0),
               0u)
         << shared[0];
 }
