@@ -1,7 +1,6 @@
 #include "game/ingame_scene/player_module/player_body_skin_changer.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 
@@ -12,14 +11,12 @@ void PlayerBodySkinChanger::Describe(engine::Fields& f) {
 }
 
 void PlayerBodySkinChanger::Start() {
-    auto* service = plinth::services::ServiceManager::Get<customization::CustomizationService>();
-    if (!service)
-        throw engine::InvalidOperationError("PlayerBodySkinChanger on '" + sceneObject().name() +
-                                            "' needs the CustomizationService");
-    customizationService_ = service;
-    skinToken_ = service->ActiveSkinChanged.Add(
+    auto& service =
+        plinth::services::ServiceManager::Require<customization::CustomizationService>(*this);
+    customizationService_ = &service;
+    skinToken_ = service.ActiveSkinChanged.Add(
         this, [this](store::unlockables::UnlockableSkin& skin) { ApplySkin(skin); });
-    if (store::unlockables::UnlockableSkin* skin = service->ActiveSkin()) ApplySkin(*skin);
+    if (store::unlockables::UnlockableSkin* skin = service.ActiveSkin()) ApplySkin(*skin);
 }
 
 void PlayerBodySkinChanger::OnDestroy() {
