@@ -2,14 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform.h"
-#include "framework/services/flags/internal/flag.h"
 #include "framework/services/flags/flag_service.h"
+#include "framework/services/flags/internal/flag.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/metagame/tessel_match.h"
 #include "game/metagame/tessel_metagame_service.h"
+#include "game/tessel_game_service.h"
 
 namespace tessel_app {
 
@@ -40,7 +40,7 @@ void MatchReport::Attach(tessel::metagame::TesselMetagameService& meta) {
         m->completed = true;
         m->score = match.GetScore();
         m->pieces = match.GetCollectedOrbs();
-        if (scene_ && scene_->GetPlayer()) m->causeOfDeath = scene_->GetPlayer()->causeOfDeath;
+        if (scene_ && scene_->player()) m->causeOfDeath = scene_->player()->causeOfDeath;
         // The high-score mark is set after the completion is announced: read it at frame end.
         completedMatch_ = &match;
         running_ = false;

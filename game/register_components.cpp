@@ -10,10 +10,10 @@
 #include "game/ingame_scene/doors/door_hit_box.h"
 #include "game/ingame_scene/doors/door_image_switcher.h"
 #include "game/ingame_scene/doors/door_material_switcher.h"
+#include "game/ingame_scene/ground_tile_spawn.h"
 #include "game/ingame_scene/hazards/approaching_hazard.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/hazards/hazard_sound.h"
-#include "game/ingame_scene/projectile_segment.h"
 #include "game/ingame_scene/hazards/spitter.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
 #include "game/ingame_scene/hazards/spitter_projectile_hitbox.h"
@@ -31,21 +31,24 @@
 #include "game/ingame_scene/player_module/player_swipe_input.h"
 #include "game/ingame_scene/player_module/player_tap_input.h"
 #include "game/ingame_scene/player_module/player_triggers.h"
-#include "game/ingame_scene/ground_tile_spawn.h"
-#include "game/ingame_scene/rooms/room.h"
-#include "game/ingame_scene/rooms/room_builder_service.h"
 #include "game/ingame_scene/player_module/player_tutorial_arrow.h"
 #include "game/ingame_scene/player_module/player_tutorial_arrow_controller.h"
-#include "game/metagame/tessel_metagame_service.h"
-#include "game/quests/tessel_quest_service.h"
-#include "game/ui/daily_quest_display_panel.h"
+#include "game/ingame_scene/projectile_segment.h"
+#include "game/ingame_scene/rooms/room.h"
+#include "game/ingame_scene/rooms/room_builder_service.h"
+#include "game/ingame_scene/ui/pause_popup.h"
 #include "game/ingame_scene/ui/quest_button.h"
-#include "game/ui/quest_popup.h"
-#include "game/save/tessel_save_service.h"
-#include "game/store/tessel_store_service.h"
+#include "game/ingame_scene/ui/settings_popup.h"
+#include "game/ingame_scene/ui/share_score_button.h"
 #include "game/ingame_scene/ui/skin_button.h"
 #include "game/ingame_scene/ui/store_menu_popup.h"
 #include "game/ingame_scene/ui/store_popup_button.h"
+#include "game/metagame/tessel_metagame_service.h"
+#include "game/quests/tessel_quest_service.h"
+#include "game/save/tessel_save_service.h"
+#include "game/store/tessel_store_service.h"
+#include "game/ui/daily_quest_display_panel.h"
+#include "game/ui/quest_popup.h"
 #include "grids/register_components.h"
 
 namespace corvant::tessel {
@@ -98,6 +101,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ui::DailyQuestDisplayPanel>("DailyQuestDisplayPanel");
     registry.Register<ui::QuestPopup>("QuestPopup");
     registry.Register<ingame_scene::ui::QuestButton>("QuestButton");
+    registry.Register<ingame_scene::ui::PausePopup>("PausePopup");
+    registry.Register<ingame_scene::ui::PauseButton>("PauseButton");
+    registry.Register<ingame_scene::ui::SettingsPopup>("SettingsPopup");
+    registry.Register<ingame_scene::ui::SettingsButton>("SettingsButton");
+    registry.Register<ingame_scene::ui::ShareScoreButton>("ShareScoreButton");
     engine::ComponentMethods::Global().Register<ingame_scene::ui::StoreMenuPopup>(
         "StartClosing", &ingame_scene::ui::StoreMenuPopup::StartClosing);
     engine::ComponentMethods::Global().Register<ui::DailyQuestDisplayPanel>(

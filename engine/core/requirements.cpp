@@ -1,5 +1,5 @@
-#include "engine/core/requirements.h"
 
+#include "engine/core/requirements.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/errors.h"
 

@@ -1,6 +1,7 @@
 // Room: the built room's definition, place and door.
 #include "game/ingame_scene/rooms/room.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
@@ -18,6 +19,16 @@ void Room::OnPlayerEntered() {
 
 void Room::OnPlayerLeft() {
     engine::Require(*this, door_.Get(), "a door").OnPlayerLeftRoom();
+}
+
+}  // namespace corvant::tessel::ingame_scene::rooms
+
+namespace corvant::tessel::ingame_scene::rooms {
+
+void Room::OnDestroy() {
+    for (engine::Ref<engine::SceneObject>& obj : owned_)
+        if (obj) sceneObject().engine().Destroy(obj.Get());
+    owned_.clear();
 }
 
 }  // namespace corvant::tessel::ingame_scene::rooms

@@ -1,6 +1,5 @@
 // Missing dependencies of a component read the same wherever they are checked: the component,
 // its object and what is missing.
-#include "engine/core/requirements.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 
 using namespace engine;
 
