@@ -38,6 +38,7 @@
 #include "framework/tweens/tween_scripts/spin.h"
 #include "framework/tweens/tween_scripts/wobble.h"
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
+#include "framework/utils/handhelds/turn_device_hint.h"
 #include "framework/utils/scripts/animator_bool_trigger.h"
 #include "framework/utils/scripts/lock_transform_local_position.h"
 #include "framework/utils/scripts/lock_transform_position.h"
@@ -103,6 +104,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(
         "Fire", &services::events::FireEvent::Fire);
     registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");
+    registry.Register<utils::handhelds::TurnDeviceHint>("TurnDeviceHint");
     engine::ComponentMethods::Global().Register<utils::handhelds::HapticFeedbackTrigger>(
         "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
     registry.Register<utils::scripts::LockTransformPosition>("LockTransformPosition");
