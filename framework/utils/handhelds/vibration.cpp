@@ -52,7 +52,6 @@ bool Vibration::HasVibrator() {
 }
 
 void Vibration::SetEnabled(bool on) {
-    if (enabled && !on) Cancel();
     enabled = on;
 }
 

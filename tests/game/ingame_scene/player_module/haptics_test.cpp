@@ -37,7 +37,8 @@ struct Played {
     bool died = false;
 };
 
-Played PlayTheFirstRoom() {
+// `vibration` is switched as the settings switch it, once the game has started.
+Played PlayTheFirstRoom(bool vibration) {
     ts::RegisterGameComponents(engine::ComponentRegistry::Global());
     platform::headless::HeadlessPlatform platform;
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
@@ -48,6 +49,7 @@ Played PlayTheFirstRoom() {
     engine.LoadSceneNow(0);
     auto step = [&] { engine.Frame(1.f / 60); };
     for (int i = 0; i < 2; ++i) step();
+    Vibration::SetEnabled(vibration);
     auto& scene = *ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
     ts::ingame_scene::player_module::Player& player = *scene.player();
     corvant::grids::GridMover& mover = player.Body()->Mover();
@@ -77,7 +79,7 @@ Played PlayTheFirstRoom() {
 }
 
 TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothing) {
-    const Played on = PlayTheFirstRoom();
+    const Played on = PlayTheFirstRoom(true);
     ASSERT_EQ(on.pieces, 3);
     ASSERT_TRUE(on.passedDoor);
     ASSERT_TRUE(on.died);
@@ -94,8 +96,7 @@ TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothin
     for (std::size_t i = 1; i < on.tickTimes.size(); ++i)
         EXPECT_GE(on.tickTimes[i] - on.tickTimes[i - 1], 0.15f - 1e-3f);
 
-    Vibration::SetEnabled(false);
-    const Played off = PlayTheFirstRoom();
+    const Played off = PlayTheFirstRoom(false);
     Vibration::SetEnabled(true);
     EXPECT_TRUE(off.died);
     EXPECT_TRUE(off.calls.empty());
