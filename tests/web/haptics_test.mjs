@@ -32,7 +32,16 @@ async function playFirstRoom({ vibration }) {
     const page = browser.context.pages()[0] || await browser.context.newPage();
     const log = watchConsole(page);
     await openGame(page, server.url);
-    if (!vibration) await page.evaluate(() => window.tessel.setVibrationEnabled(false));
+    let switchedOff = null;
+    if (!vibration) {
+      // Switching off stops whatever vibrates (navigator.vibrate(0)); the match starts after.
+      switchedOff = await page.evaluate(() => {
+        window.tessel.setVibrationEnabled(false);
+        const sent = window.vibrations;
+        window.vibrations = [];
+        return sent;
+      });
+    }
     const game = async () => (await state(page)).game;
     const until = (fn, arg, timeout = 10000) =>
       page.waitForFunction(fn, arg, { timeout, polling: 16 });
@@ -56,7 +65,7 @@ async function playFirstRoom({ vibration }) {
     // The death's vibration is asked for in the frame of the death.
     const vibrations = await page.evaluate(() => window.vibrations);
     assert.deepEqual(log.errors(), [], "console errors");
-    return { vibrations, end };
+    return { vibrations, end, switchedOff };
   } finally {
     await browser.close();
   }
@@ -78,6 +87,7 @@ test("a match's pieces, door and death reach navigator.vibrate, and nothing when
   assert.ok(is(on.vibrations.at(-1), [400]), "death comes last");
 
   const off = await playFirstRoom({ vibration: false });
+  assert.deepEqual(off.switchedOff, [0]);
   assert.equal(off.end.vibration, false);
   assert.notEqual(off.end.player.causeOfDeath, "");
   assert.deepEqual(off.vibrations, []);

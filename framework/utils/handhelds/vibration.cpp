@@ -52,6 +52,7 @@ bool Vibration::HasVibrator() {
 }
 
 void Vibration::SetEnabled(bool on) {
+    if (enabled && !on) Cancel();
     enabled = on;
 }
 

@@ -16,8 +16,7 @@ class Vibration {
     static void Vibrate(const std::vector<int64_t>& pattern, int repeat);
     static void Cancel();
     static bool HasVibrator();
-    // On at start. While off not even a cancel reaches the device (this game's vibrations are
-    // all short: none is left running to stop).
+    // On at start. Switching off stops a vibration under way.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 };

@@ -78,15 +78,17 @@ TEST_F(SceneUtilitiesTest, HapticTriggerKeepsItsMinimumIntervalAndVibrationOffSe
         ~On() { Vibration::SetEnabled(true); }
     } restore;
     EXPECT_FALSE(Vibration::IsEnabled());
+    ASSERT_EQ(calls.size(), 3u);  // switching off stops what is under way
+    EXPECT_TRUE(calls[2].cancel);
     Frames(5);
     trigger.Run();
     Vibration::Vibrate({0, 40, 60, 40}, -1);
     Vibration::Cancel();
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.size(), 3u);
     Vibration::SetEnabled(true);
     Frames(5);
     trigger.Run();
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(SceneUtilitiesTest, PositionLocksRestoreTheirAxesAfterOtherWork) {

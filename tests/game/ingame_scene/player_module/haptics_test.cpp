@@ -37,10 +37,12 @@ struct Played {
     bool died = false;
 };
 
-// `vibration` is switched as the settings switch it, once the game has started.
-Played PlayTheFirstRoom(bool vibration) {
+// With `vibrationSetting` false the player has switched vibration off in the stored settings.
+Played PlayTheFirstRoom(bool vibrationSetting = true) {
     ts::RegisterGameComponents(engine::ComponentRegistry::Global());
     platform::headless::HeadlessPlatform platform;
+    if (!vibrationSetting)
+        platform.preferences().SetString("tessel-settings", R"({"vibration": false})");
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
     engine.SetPlatform(&platform);
@@ -49,7 +51,6 @@ Played PlayTheFirstRoom(bool vibration) {
     engine.LoadSceneNow(0);
     auto step = [&] { engine.Frame(1.f / 60); };
     for (int i = 0; i < 2; ++i) step();
-    Vibration::SetEnabled(vibration);
     auto& scene = *ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
     ts::ingame_scene::player_module::Player& player = *scene.player();
     corvant::grids::GridMover& mover = player.Body()->Mover();
@@ -79,7 +80,7 @@ Played PlayTheFirstRoom(bool vibration) {
 }
 
 TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothing) {
-    const Played on = PlayTheFirstRoom(true);
+    const Played on = PlayTheFirstRoom();
     ASSERT_EQ(on.pieces, 3);
     ASSERT_TRUE(on.passedDoor);
     ASSERT_TRUE(on.died);
@@ -99,7 +100,8 @@ TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothin
     const Played off = PlayTheFirstRoom(false);
     Vibration::SetEnabled(true);
     EXPECT_TRUE(off.died);
-    EXPECT_TRUE(off.calls.empty());
+    // Switching off at start-up may cancel; nothing may vibrate.
+    for (const Call& c : off.calls) EXPECT_TRUE(c.cancel);
 }
 
 }  // namespace
