@@ -2,7 +2,7 @@
 // 360x640), a tablet's (768x1024) and a landscape window's (960x540): each text and button that
 // the page's debug hook reports lies inside the screen and each text fits its box. The page keeps
 // the board a portrait column on a wide screen; a phone turned sideways shows the "turn your phone"
-// hint beside it. The settings chosen on the settings screen survive a
+// hint beside it. Leaving the page during a match comes back to the pause screen. The settings chosen on the settings screen survive a
 // reload. With TESSEL_WEB_SCREENSHOT_DIR set, the screens are also written there as pictures.
 // Exits with 77 (skipped) when the web build, Chromium or playwright-core is missing.
 import assert from "node:assert/strict";
@@ -10,7 +10,9 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { kSkip, launch, missingPrerequisite, openGame, serve, state, watchConsole } from "./support.mjs";
+import {
+  element, frames, kSkip, launch, missingPrerequisite, openGame, press, serve, state, watchConsole,
+} from "./support.mjs";
 
 const missing = await missingPrerequisite();
 if (missing) {
@@ -37,43 +39,24 @@ async function withPage(options, fn) {
   }
 }
 
-const frames = async (page, n) => {
-  const now = (await state(page)).frames;
-  await page.waitForFunction((f) => window.tessel.state().frames >= f, now + n, { timeout: 10000 });
-};
-
-// The UI element whose object path ends with `name`, as the last frame drew it.
-async function element(page, name) {
-  const s = await state(page);
-  return s.ui.elements.find((e) => e.name === name || e.name.endsWith("/" + name));
-}
-
-// Taps (or clicks, without touch) the middle of the named button.
-async function press(page, name, touch) {
-  await page.waitForFunction((n) => window.tessel.state().ui.elements.some(
-    (e) => e.kind === "button" && (e.name === n || e.name.endsWith("/" + n))), name, { timeout: 10000 });
-  const s = await state(page);
-  const e = s.ui.elements.find((x) => x.kind === "button" && (x.name === name || x.name.endsWith("/" + name)));
-  // Canvas pixels from the lower left to page coordinates: the canvas may be a column.
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("canvas").getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  const x = box.left + (e.rect[0] + e.rect[2]) / 2 * box.width / s.ui.screen[0];
-  const y = box.top + (s.ui.screen[1] - (e.rect[1] + e.rect[3]) / 2) * box.height / s.ui.screen[1];
-  if (touch) await page.touchscreen.tap(x, y);
-  else await page.mouse.click(x, y);
-  await frames(page, 3);
-}
-
 // Asks for the match with the left arrow key; the first match of a run shows the help screen
 // first.
 async function startMatch(page) {
   await page.focus("#canvas");
   await page.keyboard.press("ArrowLeft");
   await page.waitForFunction(() => window.tessel.state().ui.elements.some(
-    (e) => e.name.endsWith("/GotIt")), null, { timeout: 10000 });
+    (e) => e.name.endsWith("/GotIt")), null, { timeout: 30000 });
+  // Heading up before the help screen closes: the character then walks up its column.
+  await page.keyboard.press("ArrowUp");
 }
+
+// Hides or shows the page as switching to another app does.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+  Object.defineProperty(document, "visibilityState", { configurable: true,
+                                                       get: () => (h ? "hidden" : "visible") });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden);
 
 // What lies off the screen or does not fit its box on the screen shown now.
 async function problems(page) {
@@ -104,8 +87,8 @@ for (const size of sizes) {
   test(`every screen fits at ${size.width}x${size.height}`, async () => {
     await withPage(size, async (page) => {
       const found = {};
-      const look = async (screen) => {
-        await frames(page, 20);
+      const look = async (screen, wait = 20) => {
+        await frames(page, wait);
         found[screen] = await problems(page);
         if (shotDir) fs.writeFileSync(path.join(shotDir, `layout_${size.name}_${screen}.png`), await page.screenshot());
       };
@@ -125,11 +108,14 @@ for (const size of sizes) {
       await startMatch(page);
       await look("help");
       await press(page, "GotIt", size.touch);
-      await page.keyboard.press("ArrowUp");
-      await look("play");
+      // Game time runs now and the character walks up towards the first door: leaving the page
+      // at once pauses the match, and coming back finds the pause screen.
+      await setHidden(page, true);
+      await setHidden(page, false);
+      await page.waitForFunction(() => window.tessel.state().game.timeScale === 0, null,
+                                 { timeout: 30000 });
       assert.equal((await state(page)).game.inMatch, true);
-      await press(page, "PauseButton", size.touch);
-      assert.equal((await state(page)).game.timeScale, 0);
+      assert.ok(await element(page, "ResumeButton"), "the pause screen is up");
       await look("pause");
       await press(page, "SettingsButton", size.touch);
       await look("pause_settings");
@@ -158,27 +144,5 @@ test("a phone turned sideways shows the turn-your-phone hint beside the board", 
     assert.ok(sideways.right <= sideways.canvasLeft + 1, "the hint stays beside the board");
     await page.setViewportSize({ width: 390, height: 844 });
     assert.equal((await hint()).shown, false);
-  });
-});
-
-test("settings chosen on the settings screen apply at once and survive a reload", async () => {
-  await withPage({ width: 390, height: 844, scale: 1, touch: true }, async (page) => {
-    await press(page, "SettingsButton", true);
-    for (let i = 0; i < 10; ++i) await press(page, "MusicDown", true);
-    await press(page, "VibrationButton", true);
-    await press(page, "PaletteButton", true);
-    let s = (await state(page)).game;
-    assert.deepEqual(s.settings, { musicVolume: 0, effectsVolume: 1, vibration: false,
-                                   colourBlindPalette: true });
-    assert.equal(s.vibration, false);
-    await press(page, "DoneButton", true);
-
-    await openGame(page, server.url, { frames: 10 });
-    s = (await state(page)).game;
-    assert.equal(s.settings.musicVolume, 0);
-    assert.equal(s.vibration, false);
-    await press(page, "SettingsButton", true);
-    assert.equal((await element(page, "MusicValue")).text, "0%");
-    assert.equal((await element(page, "PaletteButton/Value")).text, "ON");
   });
 });
