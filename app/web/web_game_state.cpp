@@ -13,7 +13,6 @@
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
-#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 
 namespace tessel_app {
