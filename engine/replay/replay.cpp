@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -96,16 +98,23 @@ uint64_t ParseU64(const std::string& s, int base, const std::string& where) {
     return v;
 }
 
+// The fewest significant digits (at most 9, which always suffice) that read back to `v`.
+std::string FloatText(float v) {
+    char buf[32];
+    for (int digits = 6;; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (digits >= 9 || std::strtof(buf, nullptr) == v) return buf;
+    }
+}
+
 // Frame steps as text: the shortest digits that read back to the same float, runs as "v*n".
 std::string DtsText(const std::vector<float>& dts) {
     std::string out;
     for (std::size_t i = 0; i < dts.size();) {
         std::size_t run = 1;
         while (i + run < dts.size() && dts[i + run] == dts[i]) ++run;
-        char buf[48];
-        auto r = std::to_chars(buf, buf + sizeof buf, dts[i]);
         if (!out.empty()) out += ' ';
-        out.append(buf, r.ptr);
+        out += FloatText(dts[i]);
         if (run > 1) out += "*" + std::to_string(run);
         i += run;
     }
@@ -122,11 +131,11 @@ void ParseDts(const std::string& text, int64_t frames, std::vector<float>& out) 
             ++p;
             continue;
         }
-        float v = 0;
-        auto r = std::from_chars(p, end, v);
-        if (r.ec != std::errc() || !std::isfinite(v) || v < 0 || v > 1)
+        char* stop = nullptr;
+        const float v = std::strtof(p, &stop);  // the text ends in a NUL, so this stops there
+        if (stop == p || !std::isfinite(v) || v < 0 || v > 1)
             Fail(where, "expected steps from 0 to 1 s at character " + std::to_string(p - text.data()));
-        p = r.ptr;
+        p = stop;
         int64_t run = 1;
         if (p < end && *p == '*') {
             auto rr = std::from_chars(p + 1, end, run);
