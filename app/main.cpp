@@ -13,6 +13,7 @@
 #include "app/rooms_command.h"
 #include "app/sim_command.h"
 #include "engine/core/errors.h"
+#include "engine/replay/replay.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     } catch (const tessel_app::UsageError& e) {
         std::fprintf(stderr, "tessel: %s: %s\n", e.subject().c_str(), e.reason().c_str());
         return 2;
+    } catch (const engine::ReplayError& e) {
+        std::fprintf(stderr, "tessel: %s\n", e.what());  // "FILE: at /field: why"
+        return 1;
     } catch (const engine::AssetError& e) {
         std::fprintf(
             stderr, "tessel: %s: %s\n", e.file().c_str(),

@@ -72,14 +72,7 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
 #if TESSEL_HAS_DESKTOP
 // tessel play --replay: the recording in the window, driven by the viewer's controls.
 int ShowReplay(const std::string& path, const std::string& assetsDir, const Args& args) {
-    engine::Replay replay;
-    try {
-        replay = engine::Replay::Load(path);
-    } catch (const engine::ReplayError& e) {
-        std::fprintf(stderr, "tessel: %s\n", e.what());
-        return 1;
-    }
-    ReplayRun run(std::move(replay), assetsDir);
+    ReplayRun run(engine::Replay::Load(path), assetsDir);
     if (const std::string note = run.Provenance(); !note.empty())
         std::fprintf(stderr, "tessel: %s: %s\n", path.c_str(), note.c_str());
     platform::desktop::DesktopOptions options;

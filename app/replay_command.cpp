@@ -37,14 +37,7 @@ int RunReplay(const std::vector<std::string>& argv) {
         throw UsageError("replay", args.positional().empty() ? "needs a replay file" : "takes one replay file");
     const std::string path = args.positional().front();
     const bool check = args.Has("--check");
-    engine::Replay replay;
-    try {
-        replay = engine::Replay::Load(path);
-    } catch (const engine::ReplayError& e) {
-        std::fprintf(stderr, "tessel: %s\n", e.what());
-        return 1;
-    }
-    ReplayRun run(std::move(replay), args.GetOr("--assets", DefaultAssetsFolder()));
+    ReplayRun run(engine::Replay::Load(path), args.GetOr("--assets", DefaultAssetsFolder()));
     if (const std::string note = run.Provenance(); !note.empty())
         std::fprintf(stderr, "tessel: %s: %s\n", path.c_str(), note.c_str());
     std::optional<engine::ReplayMismatch> mismatch;

@@ -11,7 +11,9 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { kSkip, launch, missingPrerequisite, openGame, serve, sourceDir, state, watchConsole } from "./support.mjs";
+import {
+  frames, kSkip, launch, missingPrerequisite, openGame, serve, sourceDir, state, stroke, watchConsole,
+} from "./support.mjs";
 
 const missing = await missingPrerequisite();
 if (missing) {
@@ -87,31 +89,21 @@ test("a match played in the browser with touch strokes replays natively at every
     const page = browser.context.pages()[0] || await browser.context.newPage();
     await openGame(page, server.url);
     const cdp = await browser.context.newCDPSession(page);
-    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-    const frames = (n) => page.evaluate((k) => new Promise((resolve) => {
-      const next = () => (--k <= 0 ? resolve() : requestAnimationFrame(next));
-      requestAnimationFrame(next);
-    }), n);
     await page.waitForFunction(() => window.tessel.state().time > 1);
-    // A stroke to the right starts the teaching run (tried again when a slow frame spoilt it).
+    // A stroke to the right, the first turn, starts the teaching run. The game takes it for a
+    // swipe when it is fast over its first five frames, which a software-drawn page on a busy
+    // machine may miss, so the player tries again as a person would.
     let game = (await state(page)).game;
     for (let attempt = 0; attempt < 5 && !game.inMatch; ++attempt) {
-      await touch("touchStart", [{ x: 20, y: 400, id: 1 }]);
-      await frames(2);
-      await touch("touchMove", [{ x: 430, y: 400, id: 1 }]);
-      await frames(6);
-      await touch("touchEnd", []);
-      await frames(3);
+      await stroke(cdp, page, [20, 400], [440, 400]);
       game = (await state(page)).game;
     }
     assert.equal(game.inMatch, true);
     // The help screen's button, 23% of the height above the bottom; then the character walks on
-    // into the wall and the match's replay is kept.
-    await frames(30);
-    await touch("touchStart", [{ x: 225, y: 612, id: 2 }]);
-    await frames(3);
-    await touch("touchEnd", []);
-    await page.waitForFunction(() => window.tesselLastReplay, null, { timeout: 30000 });
+    // until something ends the match, and the match's replay is kept.
+    await frames(page, 30);
+    await stroke(cdp, page, [225, 612], [225, 612], 2);
+    await page.waitForFunction(() => window.tesselLastReplay, null, { timeout: 90000 });
     const text = await page.evaluate(() => window.tesselLastReplay);
     const file = path.join(tmp, "browser.replay.json");
     fs.writeFileSync(file, text);
