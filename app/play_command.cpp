@@ -30,7 +30,8 @@ namespace tessel_app {
 
 const char* const kPlayHelp =
     "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
-    "                   [--seed N] [--frames N] [--screenshot FILE] [--stats] [--replay FILE]\n"
+    "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
+    "                   [--rewarded-video] [--replay FILE]\n"
     "\n"
     "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
     "Progress is kept in $XDG_DATA_HOME/tessel (or ~/.local/share/tessel). Losing focus pauses.\n"
@@ -47,6 +48,7 @@ const char* const kPlayHelp =
     "                     as a PNG; with SDL_VIDEODRIVER=offscreen no display is needed\n"
     "  --stats            print frame times (median, 99th percentile) and the time to the\n"
     "                     first frame as JSON when the run ends\n"
+    "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n"
     "  --replay FILE      show a recorded run instead of playing (the save is not touched):\n"
     "                     space pauses, the right arrow steps a frame, 1, 2 and 4 set the speed\n";
 
@@ -104,7 +106,7 @@ int RunPlay(const std::vector<std::string>& argv) {
         argv,
         {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot",
          "--replay"},
-        {"--help", "--touch", "--stats"});
+        {"--help", "--touch", "--stats", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kPlayHelp, stdout);
         return 0;
@@ -125,6 +127,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (auto replay = args.Get("--replay")) return ShowReplay(*replay, assetsDir, args);
 #endif
     engine::AssetDatabase assets(assetsDir);
+    if (args.Has("--rewarded-video")) OfferRewardedVideo(assets);
     const auto scene = args.Get("--scene");
     if (scene && !assets.Exists(*scene))
         throw UsageError("--scene", "no scene file '" + *scene + "' under " + assetsDir);

@@ -22,7 +22,7 @@ void FillReplayProbe(std::array<float, engine::ReplayCheckpoint::kProbeValues>& 
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
     auto* scene = game ? game->ActiveScene() : nullptr;
     if (!scene) return;
-    if (auto* player = scene->GetPlayer()) {
+    if (auto* player = scene->player()) {
         if (auto* body = player->Body(); body && body->mover) {
             const engine::Vec3 p = body->mover->sceneObject().position();
             v[0] = p.x;
@@ -32,7 +32,7 @@ void FillReplayProbe(std::array<float, engine::ReplayCheckpoint::kProbeValues>& 
     }
     if (scene->roomSpawner()) v[3] = static_cast<float>(scene->roomSpawner()->index());
     if (scene->hazard) v[4] = scene->hazard->sceneObject().position().y;
-    if (scene->Match()) v[5] = static_cast<float>(scene->Match()->GetScore());
+    if (scene->match()) v[5] = static_cast<float>(scene->match()->GetScore());
 }
 
 }  // namespace tessel_app

@@ -50,9 +50,11 @@ std::string ReplayRun::Describe(const engine::ReplayMismatch& m) const {
                 engine::Format("{0} is {1}, recorded {2}", replay_.probeNames[i], live, recorded);
     }
     if (what.empty()) what = "the scene differs (the character, pieces, rooms and hazard are as recorded)";
+    // Checkpoints come every 60 frames: the run left the recording after the last one that matched.
     const int64_t before = m.recorded.frame - engine::Replay::kCheckpointEvery;
-    return engine::Format("leaves the recording at frame {0} (the checkpoint of frame {1} matched): {2}",
-                          m.recorded.frame, before > 0 ? before : 0, what);
+    const std::string matched =
+        before > 0 ? engine::Format(" (the checkpoint of frame {0} matched)", before) : std::string();
+    return engine::Format("leaves the recording at frame {0}{1}: {2}", m.recorded.frame, matched, what);
 }
 
 }  // namespace tessel_app

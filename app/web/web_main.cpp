@@ -23,6 +23,7 @@
 #include "engine/core/state_hash.h"
 #include "engine/input/input_system.h"
 #include "engine/replay/replay.h"
+#include "framework/utils/handhelds/vibration.h"
 #include "platform/openal/openal_audio_device.h"
 #include "platform/web/console_sink.h"
 #include "platform/web/web_app.h"
@@ -103,6 +104,9 @@ void Start(WebGame& game) {
     game.debug =
         std::make_unique<platform::web::WebDebugHook>(eng, *game.app, game.platform, game.console);
     game.debug->gameState = [&eng] { return tessel_app::WebGameState(eng); };
+    game.debug->setVibrationEnabled = [](bool on) {
+        corvant::plinth::utils::handhelds::Vibration::SetEnabled(on);
+    };
     game.app->afterFrame = [&game] {
         game.recording->AfterFrame();
         game.debug->AfterFrame();

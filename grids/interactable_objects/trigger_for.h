@@ -30,7 +30,18 @@ class TriggerFor : public engine::Component {
         auto* asObject = dynamic_cast<engine::Object*>(listener);
         listenerHandle_ = asObject ? asObject->handle() : engine::Handle{};
     }
-    ITriggerListener<T>* triggerListener() const { return Listener(); }
+    // The listener, or null once a component listener has been destroyed.
+    ITriggerListener<T>* triggerListener() const {
+        if (listenerHandle_ && !engine::HandleTable::Resolve(listenerHandle_)) return nullptr;
+        return triggerListener_;
+    }
+
+    // Room for a few objects inside at once, made with the trigger so that its first contacts
+    // in play allocate nothing.
+    void Awake() override {
+        dict_.resize(kReservedEntries);
+        for (Entry& e : dict_) e.colliders.reserve(kReservedColliders);
+    }
 
     void OnTriggerEnter(engine::Collider& other) override {
         T* obj = Resolve(other);
@@ -61,6 +72,7 @@ class TriggerFor : public engine::Component {
     }
 
   private:
+    static constexpr std::size_t kReservedEntries = 2, kReservedColliders = 2;
     struct Entry {
         engine::Handle object;  // the logical object's handle: never mistaken for a later one
         std::vector<engine::Ref<engine::Collider>> colliders;
@@ -97,12 +109,8 @@ class TriggerFor : public engine::Component {
     void Release(const T& obj) {
         if (const Entry* e = Find(obj)) const_cast<Entry*>(e)->object = engine::Handle{};
     }
-    ITriggerListener<T>* Listener() const {
-        if (listenerHandle_ && !engine::HandleTable::Resolve(listenerHandle_)) return nullptr;
-        return triggerListener_;
-    }
     void Report(T& obj, bool entered) {
-        ITriggerListener<T>* listener = Listener();
+        ITriggerListener<T>* listener = triggerListener();
         if (!listener) {
             engine::Log::Warning("trigger on '{0}' has no listener; a contact was not reported",
                                  sceneObject().name());

@@ -203,3 +203,19 @@ export async function stroke(cdp, page, from, to, id = 1) {
   await touch("touchEnd", []);
   await frames(page, 3);
 }
+
+// Ends the test file as skipped when a prerequisite is missing; else serves the web build for
+// the file's tests and returns the server, whose url is set once the tests begin.
+export async function serveOrSkip() {
+  const { after, before } = await import("node:test");
+  const why = await missingPrerequisite();
+  if (why) {
+    console.log(`skipped: ${why}`);
+    process.exit(kSkip);
+  }
+  const handle = { url: null };
+  let server;
+  before(async () => { server = await serve(); handle.url = server.url; });
+  after(async () => { await server.close(); });
+  return handle;
+}

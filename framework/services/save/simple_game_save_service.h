@@ -40,11 +40,13 @@ class SimpleGameSaveService : public Service {
     }
 
     void Save() { Persistence().AlterAndSave(dataID, data); }
+    // Returns once what Save wrote is durable (the store may write in the background).
+    bool Sync() { return Persistence().Sync(); }
 
     virtual T& DefaultData() { return defaultData; }
 
     bool isPrepared() const { return prepared; }
-    const std::string& DataId() const { return dataID; }
+    const std::string& dataId() const { return dataID; }
     // The live document.
     T& Data() { return data; }
     const T& Data() const { return data; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/state_hash.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
