@@ -66,7 +66,7 @@ void BotPlayer::BeginFrame() {
 }
 
 void BotPlayer::PlayMatch(Scene& scene) {
-    Player* player = scene.GetPlayer();
+    Player* player = scene.player();
     if (!player || !player->Body()) return;
     const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
     const std::shared_ptr<Player::State> state = player->fsm.CurrentState();
@@ -102,7 +102,7 @@ void BotPlayer::StartMatch(Scene& scene) {
     if (!room) return;
     const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
     if (frame - lastPressFrame_ < 2) return;
-    const auto& mover = scene.GetPlayer()->Body()->Mover();
+    const auto& mover = scene.player()->Body()->Mover();
     const Vec2Int local = mover.SnappedGridPos() - room->Position();
     firstRoom_ = true;
     Vec2Int chosen{-1, 0};
@@ -133,7 +133,7 @@ void BotPlayer::PlanRoom(Room& room, Vec2Int local, Vec2Int direction) {
 void BotPlayer::FollowRoute(Scene& scene) {
     Room* room = scene.CurrentRoom();
     if (!room) return;
-    const auto& mover = scene.GetPlayer()->Body()->Mover();
+    const auto& mover = scene.player()->Body()->Mover();
     const Vec2Int direction = Rounded(mover.Direction());
     const Vec2Int cell = mover.SnappedGridPos();
     if (room != plannedRoom_.Get()) {

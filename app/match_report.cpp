@@ -40,7 +40,7 @@ void MatchReport::Attach(tessel::metagame::TesselMetagameService& meta) {
         m->completed = true;
         m->score = match.GetScore();
         m->pieces = match.GetCollectedOrbs();
-        if (scene_ && scene_->GetPlayer()) m->causeOfDeath = scene_->GetPlayer()->causeOfDeath;
+        if (scene_ && scene_->player()) m->causeOfDeath = scene_->player()->causeOfDeath;
         // The high-score mark is set after the completion is announced: read it at frame end.
         completedMatch_ = &match;
         running_ = false;

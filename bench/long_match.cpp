@@ -58,7 +58,7 @@ struct LongMatch {
     }
     bool Alive() const {
         TesselIngameScene* s = Scene();
-        return s && s->GetPlayer() && s->GetPlayer()->causeOfDeath.empty();
+        return s && s->player() && s->player()->causeOfDeath.empty();
     }
     void Step() {
         if (TesselIngameScene* s = Scene(); s && s->hazard) s->hazard->canMove = false;
@@ -79,7 +79,7 @@ void Measure(benchmark::State& state, int rooms) {
     if (!match.PlayUntil(rooms)) {
         TesselIngameScene* s = match.Scene();
         const std::string why = "died in room " + std::to_string(match.Rooms()) + ": " +
-                                (s && s->GetPlayer() ? s->GetPlayer()->causeOfDeath : "");
+                                (s && s->player() ? s->player()->causeOfDeath : "");
         state.SkipWithError(why.c_str());
         return;
     }

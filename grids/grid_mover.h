@@ -61,7 +61,7 @@ class GridMover : public engine::Component {
     void SetDirectionLocked(bool value) { directionLocked = value; }
     engine::Vec2Int SnappedGridPos() const { return snappedGridPos; }
     const GridMovementConfigs& Configs() const { return *configs; }
-    const std::shared_ptr<GridMovementConfigs>& ConfigsAsset() const { return configs.shared(); }
+    const std::shared_ptr<GridMovementConfigs>& configsAsset() const { return configs.shared(); }
     WorldGrid* grid() const { return grid_.Get(); }
     engine::Vec3 targetPosition() const { return targetPos; }
 

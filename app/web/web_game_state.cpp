@@ -40,7 +40,7 @@ std::string WebGameState(engine::Engine& engine) {
 
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
     auto* scene = game ? game->ActiveScene() : nullptr;
-    auto* player = scene ? scene->GetPlayer() : nullptr;
+    auto* player = scene ? scene->player() : nullptr;
     if (player) {
         json p = {{"pieces", player->PieceCount()}};
         if (auto* body = player->Body(); body && body->mover) {

@@ -77,9 +77,9 @@ class TesselIngameScene : public engine::Component, public player_module::Ingame
     void OnPlayerDead();
 
     grids::WorldGrid& WorldGrid() const;
-    player_module::Player* GetPlayer() const { return player_.get(); }
+    player_module::Player* player() const { return player_.get(); }
     player_module::PlayerBody* PlayerBody() const;
-    metagame::TesselMatch* Match() const { return match_.get(); }
+    metagame::TesselMatch* match() const { return match_.get(); }
     rooms::Room* CurrentRoom() const;
     rooms::Room* NextRoom() const;
     rooms::RoomSpawner* roomSpawner() const { return roomSpawner_.get(); }

@@ -30,7 +30,11 @@ class TriggerFor : public engine::Component {
         auto* asObject = dynamic_cast<engine::Object*>(listener);
         listenerHandle_ = asObject ? asObject->handle() : engine::Handle{};
     }
-    ITriggerListener<T>* triggerListener() const { return Listener(); }
+    // The listener, or null once a component listener has been destroyed.
+    ITriggerListener<T>* triggerListener() const {
+        if (listenerHandle_ && !engine::HandleTable::Resolve(listenerHandle_)) return nullptr;
+        return triggerListener_;
+    }
 
     void OnTriggerEnter(engine::Collider& other) override {
         T* obj = Resolve(other);
@@ -97,12 +101,8 @@ class TriggerFor : public engine::Component {
     void Release(const T& obj) {
         if (const Entry* e = Find(obj)) const_cast<Entry*>(e)->object = engine::Handle{};
     }
-    ITriggerListener<T>* Listener() const {
-        if (listenerHandle_ && !engine::HandleTable::Resolve(listenerHandle_)) return nullptr;
-        return triggerListener_;
-    }
     void Report(T& obj, bool entered) {
-        ITriggerListener<T>* listener = Listener();
+        ITriggerListener<T>* listener = triggerListener();
         if (!listener) {
             engine::Log::Warning("trigger on '{0}' has no listener; a contact was not reported",
                                  sceneObject().name());

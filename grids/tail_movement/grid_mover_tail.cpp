@@ -80,7 +80,7 @@ void GridMoverTail::IncreaseTail() {
                                             "' has no TailElement on its root");
     }
     obj->SetPosition(grid->GridToWorld(start));
-    element->Init(*this, *grid, mover.ConfigsAsset());
+    element->Init(*this, *grid, mover.configsAsset());
     tailElements.emplace_back(element);
 }
 

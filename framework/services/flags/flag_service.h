@@ -30,7 +30,8 @@ class FlagService : public Service {
     void AddListener(std::string_view flagId, internal::FlagListener& listener, bool invert);
     void RemoveListener(std::string_view flagId, internal::FlagListener& listener);
 
-    // One-shot waits that may call back at once. WaitUntilIsRaised calls back when none of the
+    // One-shot waits that may call back at once. The two immediate names read the wrong way round
+    // on purpose (the names are fixed): WaitUntilIsRaised calls back when none of the
     // flags is raised: at once, or inside the lower that leaves none raised. WaitUntilIsLowered
     // calls back when one of them is raised: at once, or inside the raise that first makes one so.
     void WaitUntilIsRaised(std::vector<std::string> flagIds, Callback callback);
@@ -61,6 +62,7 @@ class FlagService : public Service {
             return std::hash<std::string_view>{}(s);
         }
     };
+    // The flag of `flagId`, made on first mention ("Creat" is the name's fixed spelling).
     internal::Flag& GetOrCreatFlagState(std::string_view flagId);
     void WaitImmediate(std::vector<std::string> flagIds, Callback callback, bool untilRaised);
     engine::RoutineHandle WaitUntilIsRaisedNonInstantRoutine(std::vector<std::string> flagIds,

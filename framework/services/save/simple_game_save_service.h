@@ -44,7 +44,7 @@ class SimpleGameSaveService : public Service {
     virtual T& DefaultData() { return defaultData; }
 
     bool isPrepared() const { return prepared; }
-    const std::string& DataId() const { return dataID; }
+    const std::string& dataId() const { return dataID; }
     // The live document.
     T& Data() { return data; }
     const T& Data() const { return data; }

@@ -55,8 +55,8 @@ class PlayerBody : public engine::Component, public IHittable {
 
     grids::GridMover& Mover() const;
     tail_movement::GridMoverTail& Tail() const;
-    Player* GetPlayer() const { return player_.get(); }
-    const std::shared_ptr<Player>& PlayerShared() const { return player_; }
+    Player* player() const { return player_.get(); }
+    const std::shared_ptr<Player>& playerShared() const { return player_; }
     pieces::PieceTrigger* PieceTrigger() const;
     doors::DoorChecker* DoorTrigger() const;
     // World position of centerRef (of the body itself when it has none).

@@ -18,7 +18,7 @@ void PlayerPieceCounterText::Describe(engine::Fields& f) {
 
 Player* PlayerPieceCounterText::FindPlayer() const {
     const PlayerBody* body = sceneObject().GetComponentInParent<PlayerBody>();
-    return body ? body->GetPlayer() : nullptr;
+    return body ? body->player() : nullptr;
 }
 
 void PlayerPieceCounterText::Start() {

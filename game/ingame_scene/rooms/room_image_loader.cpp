@@ -77,6 +77,10 @@ int32_t RoomImageLoader::ParseDoorRequirement(std::string_view name) {
     if (ec != std::errc() || value < INT32_MIN || value > INT32_MAX)
         throw engine::FormatError("door requirement '" + std::string(group) +
                                   "' is out of the range of a 32-bit whole number");
+    // A door that asks for fewer than no pieces is a typing slip, not a room.
+    if (value < 0)
+        throw engine::FormatError("door requirement '" + std::string(group) +
+                                  "' is negative: a door needs 0 or more pieces");
     return static_cast<int32_t>(value);
 }
 
@@ -93,7 +97,7 @@ RoomDefinition RoomImageLoader::Load(const engine::Image& picture, std::string_v
             auto it = dict_.find(PackRgba(c));
             if (it != dict_.end()) {
                 def.entries.emplace_back(engine::Vec2Int{x, y} + shift, it->second);
-            } else if (c.a != 0) {
+            } else {
                 engine::Log::Warning("No entry found for {0}", RgbaText(c));
             }
         }

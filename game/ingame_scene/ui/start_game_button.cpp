@@ -28,7 +28,7 @@ void StartGameButton::Start() {
 void StartGameButton::OnClick() {
     auto* game = plinth::services::ServiceManager::Get<TesselGameService>();
     TesselIngameScene* scene = game ? game->ActiveScene() : nullptr;
-    player_module::Player* player = scene ? scene->GetPlayer() : nullptr;
+    player_module::Player* player = scene ? scene->player() : nullptr;
     player_module::PlayerBody* body = player ? player->Body() : nullptr;
     if (!body) {
         engine::Log::Warning("StartGameButton: there is no character to turn");

@@ -52,7 +52,7 @@ class MatchFlowTest : public ::testing::Test {
     }
     ts::TesselGameService& Game() { return *ServiceManager::Get<ts::TesselGameService>(); }
     ts::ingame_scene::TesselIngameScene& Scene() { return *Game().ActiveScene(); }
-    ts::ingame_scene::player_module::Player& Player() { return *Scene().GetPlayer(); }
+    ts::ingame_scene::player_module::Player& Player() { return *Scene().player(); }
     PopupService& Popups() { return *ServiceManager::Get<PopupService>(); }
     bool Shown(std::type_index t) { return Popups().IsShown(t); }
     // Turns the character, as the first swipe does.
@@ -156,7 +156,7 @@ TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
     Player().SetPieceCount(0);
     // 12.9 cells from the start.
     Player().RegisterStartPosition(Player().Body()->Mover().GridPos() - engine::Vec2{0, 12.9f});
-    ts::metagame::TesselMatch& match = *Scene().Match();
+    ts::metagame::TesselMatch& match = *Scene().match();
     Kill();
     Step(1);
     EXPECT_EQ(match.GetCollectedOrbs(), 3);

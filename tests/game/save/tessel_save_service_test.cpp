@@ -30,7 +30,7 @@ TEST(TesselSaveService, FirstRunWritesTheDefaultDatedTodayThenTheChosenSkin) {
     EXPECT_EQ(writes[1], Document(0, 0, kMay3, 0, false, "", savetest::kDefaultSkin));
     EXPECT_EQ(s.prefs().flushes, 2);
     EXPECT_TRUE(s.save->isPrepared());
-    EXPECT_EQ(s.save->DataId(), "TesselSaveData");
+    EXPECT_EQ(s.save->dataId(), "TesselSaveData");
 }
 
 TEST(TesselSaveService, RestartBringsBackEverythingAndOnlyTheSkinChoiceWrites) {

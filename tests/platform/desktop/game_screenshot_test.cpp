@@ -167,7 +167,7 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
     corvant::grids::GridMover& mover = scene.PlayerBody()->Mover();
     const float startRow = mover.GridPos().y;
     mover.TurnTo({-1, 0});
-    scene.GetPlayer()->GameStartRequested.Invoke();
+    scene.player()->GameStartRequested.Invoke();
     mover.TurnTo({0, 1});
     const Image play = Frames(40);
     Keep(play, "game_play.png");
@@ -219,7 +219,7 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
 
     // Into the wall: the result screen comes up over the board.
     bool dead = false;
-    scene.GetPlayer()->Died.Add([&dead] { dead = true; });
+    scene.player()->Died.Add([&dead] { dead = true; });
     mover.MoveToInstant(grid.WorldToGridSnapped(wall->position()));
     const Image result = Frames(150);
     Keep(result, "game_result.png");

@@ -50,7 +50,7 @@ TEST(RoomImageLoaderTest, UnknownColoursAreWarnedInColumnMajorOrderAndSkipped) {
     img.SetPixel(0, 0, {1, 2, 3, 255});
     img.SetPixel(0, 1, {4, 5, 6, 128});
     img.SetPixel(1, 0, {7, 8, 9, 255});
-    img.SetPixel(1, 1, {10, 11, 12, 1});
+    img.SetPixel(1, 1, {10, 11, 12, 0});  // fully transparent: warned all the same
     engine::CapturingSink log;
     RoomDefinition d = RoomImageLoader(preset).Load(img, "#2#");
     EXPECT_TRUE(d.entries.empty());
@@ -60,18 +60,7 @@ TEST(RoomImageLoaderTest, UnknownColoursAreWarnedInColumnMajorOrderAndSkipped) {
     EXPECT_EQ(warnings, (std::vector<std::string>{"No entry found for RGBA(1, 2, 3, 255)",
                                                   "No entry found for RGBA(4, 5, 6, 128)",
                                                   "No entry found for RGBA(7, 8, 9, 255)",
-                                                  "No entry found for RGBA(10, 11, 12, 1)"}));
-}
-
-TEST(RoomImageLoaderTest, TransparentPixelsAreFloorWithoutWarnings) {
-    const RoomImagePreset preset = Preset();
-    engine::Image img = Picture(3, 3);
-    img.SetPixel(1, 1, kPieceColor);
-    img.SetPixel(2, 2, {9, 9, 9, 0});  // any fully transparent colour
-    engine::CapturingSink log;
-    RoomDefinition d = RoomImageLoader(preset).Load(img, "#1#");
-    EXPECT_EQ(d.entries.size(), 1u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+                                                  "No entry found for RGBA(10, 11, 12, 0)"}));
 }
 
 TEST(RoomImageLoaderTest, DoorRequirementComesFromTheFirstGroupOfTheName) {
@@ -80,8 +69,8 @@ TEST(RoomImageLoaderTest, DoorRequirementComesFromTheFirstGroupOfTheName) {
         int32_t requirement;
     };
     for (const Case& c :
-         {Case{"room #5#", 5}, Case{"#3#x#9#", 3}, Case{"a##8#", 8}, Case{"# -4 #", -4},
-          Case{"#+6#", 6}, Case{"#0#", 0}, Case{"#-2147483648#", INT32_MIN}}) {
+         {Case{"room #5#", 5}, Case{"#3#x#9#", 3}, Case{"a##8#", 8}, Case{"# 4 #", 4},
+          Case{"#+6#", 6}, Case{"#0#", 0}, Case{"#2147483647#", INT32_MAX}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RoomImageLoader::ParseDoorRequirement(c.name), c.requirement);
     }
@@ -95,7 +84,7 @@ TEST(RoomImageLoaderTest, DoorRequirementComesFromTheFirstGroupOfTheName) {
 TEST(RoomImageLoaderTest, NamesWithoutAWholeNumberAreRefused) {
     for (const char* name : {"room", "room #", "room ##", "room #5"})
         EXPECT_THROW(RoomImageLoader::ParseDoorRequirement(name), engine::OutOfRangeError) << name;
-    for (const char* name : {"#abc#", "#1 2#", "#2147483648#", "#0x10#", "#+#", "#3.5#"})
+    for (const char* name : {"#abc#", "#1 2#", "#2147483648#", "#0x10#", "#+#", "#3.5#", "#-2#", "# -4 #"})
         EXPECT_THROW(RoomImageLoader::ParseDoorRequirement(name), engine::FormatError) << name;
 }
 
@@ -114,6 +103,7 @@ TEST(RoomImageLoaderTest, FilesAreReadBottomUpAndFailuresNameTheFile) {
 
     ASSERT_TRUE(engine::WritePng((dir.path() / "huge #1#.png").string(), Picture(300, 2)));
     ASSERT_TRUE(engine::WritePng((dir.path() / "no number.png").string(), img));
+    ASSERT_TRUE(engine::WritePng((dir.path() / "room #-2#.png").string(), img));
     dir.Write("broken #1#.png", "\x89PNG not really");
     struct Case {
         const char* file;
@@ -122,6 +112,7 @@ TEST(RoomImageLoaderTest, FilesAreReadBottomUpAndFailuresNameTheFile) {
     for (const Case& c :
          {Case{"huge #1#.png", "too large"}, Case{"no number.png", "no door requirement"},
           Case{"broken #1#.png", "not a readable picture"},
+          Case{"room #-2#.png", "is negative"},
           Case{"missing #1#.png", "cannot open"}}) {
         SCOPED_TRACE(c.file);
         try {

@@ -92,7 +92,7 @@ class ShippedEffectsTest : public ::testing::Test {
         return *item;
     }
     void Kill() {
-        Scene().GetPlayer()->HitBy(
+        Scene().player()->HitBy(
             *Scene().hazard->sceneObject().GetComponent<ts::ingame_scene::hazards::Hazard>());
     }
 
