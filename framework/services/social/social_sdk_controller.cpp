@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::social {
 
@@ -74,6 +75,12 @@ void SocialSdkController::Share() {
     if (!social || !settings) return;
     social->ShareLink(settings->shareLink, settings->shareTitle, settings->shareDescription,
                       settings->sharePicture, nullptr);
+}
+
+void SocialSdkController::ShareMessage(std::string_view text) {
+    SocialClient* social = Client();
+    if (!social || !settings) return;
+    social->ShareLink(settings->shareLink, text, "", settings->sharePicture, nullptr);
 }
 
 void SocialSdkController::Invite() {

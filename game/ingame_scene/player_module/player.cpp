@@ -82,6 +82,9 @@ void Player::Fsm::OnDirectionChanged(Vec2 from, Vec2 to) {
 void Player::Fsm::OnHitBy(hazards::Hazard& hazard) {
     CurrentState()->OnHitBy(hazard);
 }
+void Player::Fsm::OnGiveUp() {
+    CurrentState()->OnGiveUp();
+}
 void Player::Fsm::OnNewDoor(doors::Door& door) {
     CurrentState()->OnNewDoor(door);
 }
@@ -95,6 +98,11 @@ void Player::State::OnGameStart() {}
 
 void Player::State::OnHitBy(hazards::Hazard& hazard) {
     Context().causeOfDeath = "hit by " + hazard.sceneObject().name();
+    ChangeState(std::make_shared<DeadState>());
+}
+
+void Player::State::OnGiveUp() {
+    Context().causeOfDeath = "gave up";
     ChangeState(std::make_shared<DeadState>());
 }
 

@@ -23,7 +23,8 @@ void MatchResultPopup::Describe(engine::Fields& f) {
 void MatchResultPopup::Prepare(metagame::TesselMatch& match) {
     Init();
     GameOverAnimationStart.Invoke();
-    scoreText->SetText(engine::Format(kScoreFormat, match.GetScore()));
+    score_ = match.GetScore();
+    scoreText->SetText(engine::Format(kScoreFormat, score_));
     HighScoreTextActive(match);
     engine::SceneObject& self = sceneObject();
     const engine::Vec3 scale = self.localScale();
