@@ -147,8 +147,8 @@ std::string BalanceTable(const std::vector<BotRoomTally>& tallies, int64_t match
 }
 
 std::string MatchLine(const MatchRecord& m) {
-    return engine::Format("{0}m, {1} rooms passed, {2}", m.score, m.roomsPassed,
-                          m.completed ? m.causeOfDeath : std::string("still playing"));
+    if (!m.completed) return engine::Format("{0} rooms passed, still playing", m.roomsPassed);
+    return engine::Format("{0}m, {1} rooms passed, {2}", m.score, m.roomsPassed, m.causeOfDeath);
 }
 
 int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {

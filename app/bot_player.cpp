@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -83,22 +82,6 @@ void BotPlayer::PlayMatch(Scene& scene) {
     const bool dead = dynamic_cast<Player::DeadState*>(state.get()) != nullptr;
     Tally(scene, dead);
     if (dead) {
-        if (deadSince_ < 0 && std::getenv("BOT_DEBUG")) {
-            std::fprintf(stderr, "frame %lld\n", static_cast<long long>(frame));
-            const auto& m = player->Body()->Mover();
-            std::fprintf(stderr, "DEATH %s at (%.2f,%.2f) dir (%.0f,%.0f) timed=%d idx=%zu/%zu room=(%d,%d) wall=%.2f\n",
-                player->causeOfDeath.c_str(), m.GridPos().x, m.GridPos().y, m.Direction().x, m.Direction().y,
-                timedRoute_, routeIndex_, route_.size(), plannedRoom_ ? plannedRoom_->Position().x : 0, plannedRoom_ ? plannedRoom_->Position().y : 0,
-                scene.hazard ? scene.hazard->GridPos().y : 0.f);
-            for (std::size_t i = 0; i < engine_->RootCount(); ++i)
-                if (auto* shot = engine_->GetRoot(i)->GetComponent<corvant::tessel::ingame_scene::hazards::SpitterProjectile>(); shot && shot->gridMover) {
-                    auto g = shot->gridMover->GridPos();
-                    if (std::abs(g.x - m.GridPos().x) < 3 && std::abs(g.y - m.GridPos().y) < 3)
-                        std::fprintf(stderr, "   shot (%.2f,%.2f) dir (%.0f,%.0f) alive=%d\n", g.x, g.y, shot->gridMover->Direction().x, shot->gridMover->Direction().y, shot->alive());
-                }
-            for (std::size_t i = routeIndex_ >= 3 ? routeIndex_ - 3 : 0; i < route_.size() && i < routeIndex_ + 3; ++i)
-                std::fprintf(stderr, "   route[%zu] (%d,%d)->(%d,%d)\n", i, route_[i].cell.x, route_[i].cell.y, route_[i].direction.x, route_[i].direction.y);
-        }
         if (deadSince_ < 0) deadSince_ = frame;
         if (frame - deadSince_ >= kRetryDelayFrames) ClickIfShown("RetryButton");
         return;
@@ -116,15 +99,6 @@ void BotPlayer::PlayMatch(Scene& scene) {
             }
         }
         return;
-    }
-    if (std::getenv("BOT_DEBUG")) {
-        static int64_t openSince = -1;
-        const bool opening = dynamic_cast<Player::OpeningDoorState*>(state.get()) != nullptr;
-        if (opening && openSince < 0) openSince = frame;
-        if (!opening && openSince >= 0) {
-            std::fprintf(stderr, "DOOR %lld frames, carried %d\n", static_cast<long long>(frame - openSince), player->PieceCount());
-            openSince = -1;
-        }
     }
     // The walk that starts when the help screen closes takes a moment to notice.
     if (afterHelp_) {
@@ -247,14 +221,6 @@ void BotPlayer::PlanInTime(Scene& scene, Room& room) {
         if (timedRoute_) break;
     }
     route_.clear();
-    if (std::getenv("BOT_DEBUG") && !timedRoute_) {
-        planner_.SetWall(-1e9f, 0.f);
-        const bool noWall = planner_.Plan(start, direction, startTime, 1.f / speed, scene.player()->PieceCount(), doorTime);
-        std::fprintf(stderr, "  half (%d,%d) req %d: without wall: %d\n", def.halfSize.x, def.halfSize.y, def.doorRequirement, noWall);
-        if (scene.hazard) planner_.SetWall(scene.hazard->GridPos().y, scene.hazard->Configs().Speed);
-    }
-    if (std::getenv("BOT_DEBUG"))
-        std::fprintf(stderr, "PLAN room (%d,%d) start (%d,%d) dir (%d,%d) t=%.3f found=%d nodes=%zu wall=%.2f carried=%d\n", at.x, at.y, start.x, start.y, direction.x, direction.y, startTime, timedRoute_, planner_.nodeCount(), scene.hazard ? scene.hazard->GridPos().y : 0.f, scene.player()->PieceCount());
     planTime_ = engine_->time().time;
     planStart_ = startTime;
     planOffset_ = start != lastCell_ ? 1 : 0;
@@ -290,8 +256,6 @@ void BotPlayer::AddShots(Scene& scene) {
         float next = shotAt - loop.Elapsed(false);
         if (next < 0.f) next += period;
         const Vec2Int cell = grid->WorldToGridSnapped(item->position());
-        if (std::getenv("BOT_DEBUG"))
-            std::fprintf(stderr, "  spitter (%d,%d) next %.3f period %.3f elapsed %.3f frame %lld\n", cell.x, cell.y, next, period, loop.Elapsed(false), static_cast<long long>(engine_->time().frameCount));
         for (corvant::grids::Direction d : spitter->directions)
             planner_.AddLine(cell, corvant::plinth::utils::extensions::VectorExtensions::UnitVector(d), next, period,
                              shotSpeed_);

@@ -67,7 +67,6 @@ class BotPlayerPlanner {
     bool Plan(engine::Vec2Int start, engine::Vec2Int direction, float startTime, float stepTime,
               int carried, float doorTime);
     const std::vector<Step>& route() const { return route_; }
-    std::size_t nodeCount() const { return nodes_.size(); }
     // Whether a shot or the wall reaches the character at `position` (grid) `time` s from now.
     bool Dangerous(engine::Vec2 position, float time) const;
     // Whether a shot reaches it.
