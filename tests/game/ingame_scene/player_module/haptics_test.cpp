@@ -37,9 +37,12 @@ struct Played {
     bool died = false;
 };
 
-Played PlayTheFirstRoom() {
+// With `vibrationSetting` false the player has switched vibration off in the stored settings.
+Played PlayTheFirstRoom(bool vibrationSetting = true) {
     ts::RegisterGameComponents(engine::ComponentRegistry::Global());
     platform::headless::HeadlessPlatform platform;
+    if (!vibrationSetting)
+        platform.preferences().SetString("tessel-settings", R"({"vibration": false})");
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
     engine.SetPlatform(&platform);
@@ -94,11 +97,11 @@ TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothin
     for (std::size_t i = 1; i < on.tickTimes.size(); ++i)
         EXPECT_GE(on.tickTimes[i] - on.tickTimes[i - 1], 0.15f - 1e-3f);
 
-    Vibration::SetEnabled(false);
-    const Played off = PlayTheFirstRoom();
+    const Played off = PlayTheFirstRoom(false);
     Vibration::SetEnabled(true);
     EXPECT_TRUE(off.died);
-    EXPECT_TRUE(off.calls.empty());
+    // Switching off at start-up may cancel; nothing may vibrate.
+    for (const Call& c : off.calls) EXPECT_TRUE(c.cancel);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/memory_preferences.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
     EXPECT_EQ(settings->effectsValue->text(), "90%");
     settings->vibrationButton->Press();
     EXPECT_EQ(settings->vibrationValue->text(), "OFF");
+    platform.recordingVibrator().calls.clear();  // switching off stops what was under way
     settings->paletteButton->Press();
     EXPECT_EQ(settings->paletteValue->text(), "ON");
 
@@ -191,8 +193,11 @@ TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaul
         ServiceManager::Get<corvant::plinth::services::persistence::PersistenceService>(), nullptr,
         nullptr);
     EXPECT_EQ(fresh.current(), ts::settings::GameSettings{});
-    EXPECT_EQ(platform.preferences().GetString("tessel-settings.damaged"),
-              std::optional<std::string>(R"({"musicVolume": 7})"));
+    const auto& damaged =
+        dynamic_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].key, "tessel-settings");
+    EXPECT_EQ(damaged[0].text, R"({"musicVolume": 7})");
     EXPECT_GT(log.CountContaining(engine::LogLevel::Warning, "tessel-settings"), 0u);
 }
 
