@@ -79,7 +79,8 @@ class BotPlayer final : public engine::EngineSystem {
     void Play(engine::Engine& engine, engine::FakeClock* clock, Style style = kExpert,
               uint64_t seed = 1);
 
-    int Priority() const override { return -2100; }  // before the script player and the input
+    static constexpr int kPriority = -2100;  // before the script player and the input
+    int Priority() const override { return kPriority; }
     void BeginFrame() override;
 
     // Rooms in which no way to the door was found from where the character came in.

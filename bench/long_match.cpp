@@ -1,7 +1,7 @@
 // Frame cost of long matches played by the built-in player with every rule of the game on: when
-// the character reaches rooms 10, 50, 100 and 200 the next frames are timed one by one and their
-// heap allocations counted (door frames included as they come), and the scene's live objects,
-// renderers and colliders are counted. Seeds are played one after another until every milestone
+// the character reaches rooms 10, 50, 100 and 200 the next frames are timed one by one (the
+// player's own work in them timed apart) and their heap allocations counted (door frames
+// included as they come), and the scene's live objects, renderers and colliders are counted. Seeds are played one after another until every milestone
 // was measured or the seeds run out; each milestone is measured in the first match that gets
 // there.
 //
@@ -49,11 +49,36 @@ void CountIn(const engine::SceneObject& o, Counts& c) {
     for (std::size_t i = 0; i < o.ChildCount(); ++i) CountIn(*o.GetChild(i), c);
 }
 
+// Times the built-in player's own work in each frame: one system just before it, one just after.
+struct BotClock {
+    std::chrono::steady_clock::time_point started;
+    uint64_t allocsAtStart = 0;
+    double ms = 0;        // this frame's
+    uint64_t allocs = 0;  // this frame's
+};
+template <int kPriority, bool kStarts>
+struct BotClockEdge final : engine::EngineSystem {
+    BotClock* clock = nullptr;
+    int Priority() const override { return kPriority; }
+    void BeginFrame() override {
+        if (!clock) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (kStarts) {
+            clock->started = now;
+            clock->allocsAtStart = test_support::AllocationCount();
+        } else {
+            clock->ms = std::chrono::duration<double, std::milli>(now - clock->started).count();
+            clock->allocs = test_support::AllocationCount() - clock->allocsAtStart;
+        }
+    }
+};
+
 struct Measured {
     int room = 0;
     uint64_t seed = 0;
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, botMs;
     std::vector<uint64_t> allocs;
+    uint64_t botAllocs = 0;
     Counts counts;
     bool done = false;
 };
@@ -64,6 +89,8 @@ struct LongMatch {
         nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
     engine::Engine eng;
 
+    BotClock botClock;
+
     explicit LongMatch(uint64_t seed) {
         static bool registered = false;
         if (!registered)
@@ -73,7 +100,10 @@ struct LongMatch {
         eng.SetPlatform(&platform);
         eng.SetAssets(&assets);
         assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
-        eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
+        auto& bot = eng.GetSystem<tessel_app::BotPlayer>();
+        eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority - 1, true>>().clock = &botClock;
+        eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority + 1, false>>().clock = &botClock;
+        bot.Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
                                                     seed);
         eng.LoadSceneNow(0);
     }
@@ -161,13 +191,18 @@ int main(int argc, char** argv) {
                 due->seed = seed;
                 due->frameMs.reserve(static_cast<std::size_t>(frames));
                 due->allocs.reserve(static_cast<std::size_t>(frames));
+                due->botMs.reserve(static_cast<std::size_t>(frames));
                 for (int i = 0; i < frames && !match.Dead(); ++i) {
                     const uint64_t before = test_support::AllocationCount();
                     const auto t0 = std::chrono::steady_clock::now();
                     match.eng.Frame(1.f / 60);
                     const auto t1 = std::chrono::steady_clock::now();
-                    due->allocs.push_back(test_support::AllocationCount() - before);
-                    due->frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                    due->allocs.push_back(test_support::AllocationCount() - before -
+                                          match.botClock.allocs);
+                    const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                    due->frameMs.push_back(ms - match.botClock.ms);
+                    due->botMs.push_back(match.botClock.ms);
+                    due->botAllocs += match.botClock.allocs;
                 }
                 due->counts = match.Count();
                 due->done = true;
@@ -181,9 +216,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    std::printf("%6s %5s %7s %9s %8s %12s %12s %8s %10s %10s\n", "room", "seed", "frames",
-                "median ms", "p99 ms", "allocs/frame", "max allocs", "objects", "renderers",
-                "colliders");
+    std::printf("Frame times and allocations leave out the built-in player's own work (bot "
+                "columns: its p99 and longest frame, its allocations in all the frames).\n");
+    std::printf("%6s %5s %7s %9s %8s %12s %12s %8s %10s %10s %11s %10s %10s\n", "room", "seed",
+                "frames", "median ms", "p99 ms", "allocs/frame", "max allocs", "objects",
+                "renderers", "colliders", "bot p99 ms", "bot max ms", "bot allocs");
     for (const Measured& m : table) {
         if (!m.done) {
             std::printf("%6d not reached\n", m.room);
@@ -194,13 +231,14 @@ int main(int argc, char** argv) {
             total += a;
             most = std::max(most, a);
         }
-        std::printf("%6d %5llu %7zu %9.3f %8.3f %12.1f %12llu %8zu %10zu %10zu\n", m.room,
+        std::printf("%6d %5llu %7zu %9.3f %8.3f %12.1f %12llu %8zu %10zu %10zu %11.3f %10.3f %10llu\n", m.room,
                     static_cast<unsigned long long>(m.seed), m.frameMs.size(),
                     Percentile(m.frameMs, 0.5), Percentile(m.frameMs, 0.99),
                     m.allocs.empty() ? 0.0
                                      : static_cast<double>(total) / static_cast<double>(m.allocs.size()),
                     static_cast<unsigned long long>(most), m.counts.objects, m.counts.renderers,
-                    m.counts.colliders);
+                    m.counts.colliders, Percentile(m.botMs, 0.99), Percentile(m.botMs, 1.0),
+                    static_cast<unsigned long long>(m.botAllocs));
     }
     return pending() ? 1 : 0;
 }
