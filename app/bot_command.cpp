@@ -25,8 +25,10 @@ const char* const kBotHelp =
     "                  [--data-dir DIR] [--report FILE] [--max-frames N]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
-    "keys along ways it plans through each room, and retrying after each death. Prints one line\n"
-    "per match (score, pieces, rooms passed, what ended it) and what the save holds.\n"
+    "keys along ways it plans through each room in space and time (the spitters' rhythms, the\n"
+    "shots in flight, the rising wall; it walks a loop to wait for a gap between shots), and\n"
+    "retrying after each death. Prints one line per match (score, pieces, rooms passed, what\n"
+    "ended it) and what the save holds.\n"
     "\n"
     "  --matches N     matches to play (default 3; 1 with --seeds)\n"
     "  --seed N        seed of the random source (default 1); a seed always plays the same\n"
@@ -41,8 +43,8 @@ const char* const kBotHelp =
     "                  way the tutorial arrows show without waiting for gaps between shots\n"
     "  --data-dir DIR  keep the save in DIR (default: a save that lives only for the run)\n"
     "  --report FILE   also write the full JSON report there (not with --seeds)\n"
-    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000;\n"
-    "                  no limit with --balance)\n";
+    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000,\n"
+    "                  100000000 with --balance)\n";
 
 namespace {
 
