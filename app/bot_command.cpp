@@ -4,12 +4,15 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/app_setup.h"
 #include "app/bot_player.h"
 #include "app/cli.h"
 #include "app/headless_run.h"
 #include "app/match_report.h"
+#include "app/replay_library.h"
+#include "app/replay_session.h"
 #include "app/run_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -22,7 +25,7 @@ namespace tessel_app {
 
 const char* const kBotHelp =
     "usage: tessel bot [--matches N | --balance N] [--seed N | --seeds A-B] [--newcomer]\n"
-    "                  [--data-dir DIR] [--report FILE] [--max-frames N]\n"
+    "                  [--data-dir DIR] [--report FILE] [--max-frames N] [--record FILE]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
     "keys along ways it plans through each room in space and time (the spitters' rhythms, the\n"
@@ -44,18 +47,25 @@ const char* const kBotHelp =
     "  --data-dir DIR  keep the save in DIR (default: a save that lives only for the run)\n"
     "  --report FILE   also write the full JSON report there (not with --seeds)\n"
     "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000,\n"
-    "                  100000000 with --balance)\n";
+    "                  100000000 with --balance)\n"
+    "  --record FILE   write the replay of the run there (tessel replay plays it); with\n"
+    "                  --data-dir every match's replay is also kept in DIR/replays (not with\n"
+    "                  --seeds)\n";
 
 namespace {
 
-// One seed's headless run with the bot at the keys.
+// One seed's headless run with the bot at the keys, recorded as a replay when asked.
 struct BotRun {
     BotRun(const std::string& assetsDir, uint64_t seed, BotPlayer::Style style,
-           const std::optional<std::string>& dataDir)
+           const std::optional<std::string>& dataDir, bool record)
         : run(assetsDir, seed, engine::DateTime(2026, 1, 1, 12, 0, 0), dataDir),
           matchReport(run.engine.GetSystem<MatchReport>()),
           bot(run.engine.GetSystem<BotPlayer>()) {
         bot.Play(run.engine, &run.clock(), style, seed);
+        if (record) {
+            if (dataDir) library.emplace(*dataDir);
+            session.emplace(run.engine, seed, 1.f / 60, assetsDir, library ? &*library : nullptr);
+        }
         run.engine.LoadSceneNow(0);
     }
 
@@ -71,6 +81,7 @@ struct BotRun {
     }
     void Frame() {
         run.engine.Frame(1.f / 60);
+        if (session) session->AfterFrame();
         ++frames;
     }
     // The rooms every match begins with.
@@ -86,6 +97,8 @@ struct BotRun {
     HeadlessRun run;
     MatchReport& matchReport;
     BotPlayer& bot;
+    std::optional<ReplayLibrary> library;
+    std::optional<ReplaySession> session;
     int64_t frames = 0;
 };
 
@@ -161,7 +174,7 @@ int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
     int32_t passedQueue = 0, queueRooms = 0, best = 0;
     std::size_t errors = 0;
     for (uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
-        BotRun bot(assets, seed, style, std::nullopt);
+        BotRun bot(assets, seed, style, std::nullopt, false);
         bot.Play(matches, maxFrames);
         errors += bot.run.capture.Count(engine::LogLevel::Error);
         queueRooms = BotRun::QueueRooms();
@@ -200,7 +213,7 @@ int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
 int RunBot(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--matches", "--seed", "--seeds", "--balance", "--data-dir", "--report",
-               "--max-frames", "--assets"},
+               "--max-frames", "--assets", "--record"},
               {"--help", "--newcomer"});
     if (args.Has("--help")) {
         std::fputs(kBotHelp, stdout);
@@ -211,7 +224,7 @@ int RunBot(const std::vector<std::string>& argv) {
     const BotPlayer::Style style = args.Has("--newcomer") ? BotPlayer::kNewcomer
                                                           : BotPlayer::kExpert;
     if (auto seeds = args.Get("--seeds")) {
-        for (const char* alone : {"--seed", "--report", "--data-dir", "--balance"})
+        for (const char* alone : {"--seed", "--report", "--data-dir", "--balance", "--record"})
             if (args.Has(alone)) throw UsageError(alone, "not with --seeds");
         return RunSeeds(args, ParseSeeds(*seeds), style);
     }
@@ -222,8 +235,10 @@ int RunBot(const std::vector<std::string>& argv) {
     const int64_t maxFrames =
         args.GetInt("--max-frames", balance ? 100'000'000 : 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
-    BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"));
+    BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
+               true);
     bot.Play(matches, maxFrames);
+    if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
     engine::Engine& eng = bot.run.engine;
     engine::CapturingSink& capture = bot.run.capture;
 

@@ -3,9 +3,10 @@
 // player's own work in them timed apart) and their heap allocations counted (door frames
 // included as they come), and the scene's live objects, renderers and colliders are counted. Seeds are played one after another until every milestone
 // was measured or the seeds run out; each milestone is measured in the first match that gets
-// there.
+// there. With --record the replay recorder runs as in a real match: recording must not change the
+// cost or allocate.
 //
-//   bench_long_match [--seeds N] [--first-seed S] [--rooms 10,50,100,200] [--frames F]
+//   bench_long_match [--seeds N] [--first-seed S] [--rooms 10,50,100,200] [--frames F] [--record]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,12 +17,14 @@
 #include <vector>
 
 #include "app/bot_player.h"
+#include "app/replay_probe.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/replay/replay_recorder.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
@@ -91,7 +94,7 @@ struct LongMatch {
 
     BotClock botClock;
 
-    explicit LongMatch(uint64_t seed) {
+    LongMatch(uint64_t seed, bool record) {
         static bool registered = false;
         if (!registered)
             corvant::tessel::RegisterGameComponents(engine::ComponentRegistry::Global());
@@ -103,8 +106,14 @@ struct LongMatch {
         auto& bot = eng.GetSystem<tessel_app::BotPlayer>();
         eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority - 1, true>>().clock = &botClock;
         eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority + 1, false>>().clock = &botClock;
-        bot.Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
-                                                    seed);
+        bot.Play(eng, nullptr, tessel_app::BotPlayer::kExpert, seed);
+        if (record) {
+            engine::Replay header;
+            header.fixedDt = 1.f / 60;
+            header.probeNames = tessel_app::ReplayProbeNames();
+            eng.GetSystem<engine::ReplayRecorder>().Start(
+                eng, std::move(header), [](auto& values) { tessel_app::FillReplayProbe(values); });
+        }
         eng.LoadSceneNow(0);
     }
 
@@ -158,14 +167,25 @@ std::vector<int> ParseRooms(const char* text) {
 
 int main(int argc, char** argv) {
     int seeds = 10, frames = 600;
+    bool record = false;
     uint64_t firstSeed = 1;
     std::vector<int> rooms = {10, 50, 100, 200};
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seeds")) seeds = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--first-seed")) firstSeed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--rooms")) rooms = ParseRooms(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(argv[i + 1]);
-        else {
+    for (int i = 1; i < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--record")) {
+            record = true;
+            --i;
+        } else if (i + 1 >= argc) {
+            std::fprintf(stderr, "bench_long_match: %s wants a value\n", argv[i]);
+            return 2;
+        } else if (!std::strcmp(argv[i], "--seeds")) {
+            seeds = std::atoi(argv[i + 1]);
+        } else if (!std::strcmp(argv[i], "--first-seed")) {
+            firstSeed = std::strtoull(argv[i + 1], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--rooms")) {
+            rooms = ParseRooms(argv[i + 1]);
+        } else if (!std::strcmp(argv[i], "--frames")) {
+            frames = std::atoi(argv[i + 1]);
+        } else {
             std::fprintf(stderr, "bench_long_match: unknown option %s\n", argv[i]);
             return 2;
         }
@@ -181,7 +201,7 @@ int main(int argc, char** argv) {
 
     for (uint64_t seed = firstSeed; seed < firstSeed + static_cast<uint64_t>(seeds) && pending();
          ++seed) {
-        LongMatch match(seed);
+        LongMatch match(seed, record);
         // Until the first match of this seed ends.
         for (;;) {
             Measured* due = nullptr;
@@ -216,6 +236,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
+    std::printf("Replay recording %s. ", record ? "on" : "off");
     std::printf("Frame times and allocations leave out the built-in player's own work (bot "
                 "columns: its p99 and longest frame, its allocations in all the frames).\n");
     std::printf("%6s %5s %7s %9s %8s %12s %12s %8s %10s %10s %11s %10s %10s\n", "room", "seed",
