@@ -44,8 +44,8 @@ void CheckBounds(const std::string& bytes, const std::string& sourceName) {
             const uint64_t length = (uint64_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
             if (length + 12 > bytes.size() - at)
                 throw AssetError(sourceName, "",
-                                 "not a readable picture (its chunk at byte " +
-                                     std::to_string(at) + " declares " + std::to_string(length) +
+                                 "not a readable picture (its chunk at byte " + std::to_string(at) +
+                                     " declares " + std::to_string(length) +
                                      " bytes, but the file ends before)");
             if (std::memcmp(p + 4, "IEND", 4) == 0) break;
             // The decoder copies an empty first data chunk into a buffer it has not made yet.

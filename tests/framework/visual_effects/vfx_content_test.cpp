@@ -11,6 +11,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/particle_system.h"
 #include "framework/register_components.h"
 #include "framework/services/visual_effects/visual_effect_base.h"

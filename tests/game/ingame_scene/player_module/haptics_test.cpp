@@ -13,12 +13,12 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/utils/handhelds/vibration.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/help_popup.h"
 #include "game/register_components.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 
@@ -37,9 +37,12 @@ struct Played {
     bool died = false;
 };
 
-Played PlayTheFirstRoom() {
+// With `vibrationSetting` false the player has switched vibration off in the stored settings.
+Played PlayTheFirstRoom(bool vibrationSetting = true) {
     ts::RegisterGameComponents(engine::ComponentRegistry::Global());
     platform::headless::HeadlessPlatform platform;
+    if (!vibrationSetting)
+        platform.preferences().SetString("tessel-settings", R"({"vibration": false})");
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
     engine.SetPlatform(&platform);
@@ -66,7 +69,8 @@ Played PlayTheFirstRoom() {
         const std::size_t before = platform.recordingVibrator().calls.size();
         step();
         const auto& calls = platform.recordingVibrator().calls;
-        if (calls.size() > before && calls.back().pattern.size() == 1 && calls.back().pattern[0] < 50)
+        if (calls.size() > before && calls.back().pattern.size() == 1 &&
+            calls.back().pattern[0] < 50)
             out.tickTimes.push_back(engine.time().time);
         out.pieces = std::max(out.pieces, player.PieceCount());
     }
@@ -94,11 +98,11 @@ TEST(HapticsTest, PiecesTickTheDoorPulsesTwiceDeathVibratesLongAndOffMeansNothin
     for (std::size_t i = 1; i < on.tickTimes.size(); ++i)
         EXPECT_GE(on.tickTimes[i] - on.tickTimes[i - 1], 0.15f - 1e-3f);
 
-    Vibration::SetEnabled(false);
-    const Played off = PlayTheFirstRoom();
+    const Played off = PlayTheFirstRoom(false);
     Vibration::SetEnabled(true);
     EXPECT_TRUE(off.died);
-    EXPECT_TRUE(off.calls.empty());
+    // Switching off at start-up may cancel; nothing may vibrate.
+    for (const Call& c : off.calls) EXPECT_TRUE(c.cancel);
 }
 
 }  // namespace
