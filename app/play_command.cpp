@@ -142,7 +142,8 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (!driverChosen && frames == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         throw UsageError("play", noDisplay);
 
-    const std::filesystem::path dataDir = platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
+    const std::filesystem::path dataDir =
+        platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);

@@ -79,8 +79,8 @@ int RunSim(const std::vector<std::string>& argv) {
         script = platform::headless::SimScript::Parse(text.str(), *path);
     }
     const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
-    const int64_t frames = args.GetInt("--frames", defaultFrames, 1,
-                                       platform::headless::SimScript::kMaxFrames);
+    const int64_t frames =
+        args.GetInt("--frames", defaultFrames, 1, platform::headless::SimScript::kMaxFrames);
     engine::DateTime start(2026, 1, 1, 12, 0, 0);
     if (auto clock = args.Get("--clock"); clock && !engine::DateTime::ParseIso(*clock, start))
         throw UsageError("--clock",

@@ -76,7 +76,8 @@ PreferencesFile::ReadResult PreferencesFile::ReadFile(const std::filesystem::pat
         return ReadResult::Unreadable;
     }
     if (!std::filesystem::exists(status)) return ReadResult::Missing;
-    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxFileBytes) {
+    if (std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(path, ec) > kMaxFileBytes) {
         why = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return ReadResult::Damaged;
     }
@@ -100,7 +101,8 @@ PreferencesFile::ReadResult PreferencesFile::ReadFile(const std::filesystem::pat
     if (sum != doc.end()) {
         const nlohmann::json stored = *sum;
         doc.erase(sum);
-        if (!stored.is_string() || stored.get<std::string>() != preferences::TextChecksumHex(doc.dump())) {
+        if (!stored.is_string() ||
+            stored.get<std::string>() != preferences::TextChecksumHex(doc.dump())) {
             why = "its checksum does not match (the file was cut short or changed)";
             return ReadResult::Damaged;
         }
@@ -121,8 +123,9 @@ void PreferencesFile::SetAside(const std::filesystem::path& path, const std::str
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         // It stays where it is, and nothing may be written over it.
         unwritable_ = "the damaged file " + path.string() + " could not be moved aside";
-        engine::Log::Warning("Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
-                             path.string(), why, std::strerror(errno));
+        engine::Log::Warning(
+            "Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
+            path.string(), why, std::strerror(errno));
         return;
     }
     setAside_.push_back(aside);
@@ -184,7 +187,8 @@ preferences::PreferenceValues PreferencesFile::Unreadable(const std::string& why
 // Temporary names belong to a save under way; at start none is, so what is there is left over
 // from an interrupted one (its file was never renamed into place) or is in the way.
 void PreferencesFile::ClearStrays() {
-    for (const std::filesystem::path& stray : {temp_, std::filesystem::path(backup_.string() + ".tmp")}) {
+    for (const std::filesystem::path& stray :
+         {temp_, std::filesystem::path(backup_.string() + ".tmp")}) {
         std::error_code ec;
         const auto status = std::filesystem::symlink_status(stray, ec);
         if (!std::filesystem::exists(status)) continue;

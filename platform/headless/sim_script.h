@@ -28,12 +28,12 @@ namespace platform::headless {
 
 struct SimScriptEvent {
     int64_t frame = 0;
-    std::string swipe;  // left, right, up, down
+    std::string swipe;          // left, right, up, down
     engine::Vec2 from{-1, -1};  // where a swipe starts; the screen's centre when not given
-    std::string key;    // a key name ("LeftArrow", "W", "P")
-    int32_t hold = 1;   // frames a key stays down
-    std::string touch;  // began, moved, ended, canceled
-    std::string mouse;  // down, up, move
+    std::string key;            // a key name ("LeftArrow", "W", "P")
+    int32_t hold = 1;           // frames a key stays down
+    std::string touch;          // began, moved, ended, canceled
+    std::string mouse;          // down, up, move
     engine::Vec2 position;
     int32_t finger = 0;
     int32_t button = 0;

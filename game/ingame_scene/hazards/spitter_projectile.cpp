@@ -4,7 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
@@ -112,10 +112,7 @@ void SpitterProjectile::ShootFrom(Spitter& spitter, grids::Direction direction) 
     firedBy_ = &spitter;
     grids::WorldGrid& grid = spitter.Grid();
     if (Hazard* own = spitter.Hazard()) exceptions_.emplace_back(own);
-    grids::GridMover* mover = gridMover.Get();
-    if (!mover)
-        throw engine::InvalidOperationError("SpitterProjectile on '" + sceneObject().name() +
-                                            "' has no GridMover");
+    grids::GridMover* mover = &engine::Require(*this, gridMover.Get(), "its gridMover");
     mover->Init(grid);
     mover->TurnTo(plinth::utils::extensions::VectorExtensions::UnitVector(direction).ToVec2());
     sceneObject().SetRotation(FromToRotation(Vec3::Left(), grid.VectorFor(direction)));
