@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -31,8 +32,17 @@ class Ref {
     }
 
     T* Get() const { return HandleTable::Resolve(handle_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty or dead reference is a bug of the caller, who tests it first.
+    T* operator->() const {
+        T* target = Get();
+        ENGINE_ASSERT(target, "a Ref was dereferenced after its target was destroyed (or unset)");
+        return target;
+    }
+    T& operator*() const {
+        T* target = Get();
+        ENGINE_ASSERT(target, "a Ref was dereferenced after its target was destroyed (or unset)");
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     template <class U>
