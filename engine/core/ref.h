@@ -11,13 +11,17 @@
 
 namespace engine {
 
+// A U* converts to a T*: a Ref<U> is then a Ref<T> too.
+template <class U, class T>
+concept PointerConvertibleTo = std::is_convertible_v<U*, T*>;
+
 template <class T>
 class Ref {
   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Set(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <PointerConvertibleTo<T> U>
     Ref(const Ref<U>& other) {
         Set(other.Get());
     }
