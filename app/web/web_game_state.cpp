@@ -8,10 +8,11 @@
 #include "framework/services/service_manager.h"
 #include "framework/utils/handhelds/vibration.h"
 #include "game/flag_ids.h"
+#include "game/settings/game_settings.h"
+#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
-#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 
 namespace tessel_app {
@@ -23,6 +24,9 @@ std::string WebGameState(engine::Engine& engine) {
     if (engine.platform()) {
         const auto save = engine.platform()->preferences().GetString("TesselSaveData");
         state["save"] = save ? json(*save) : json(nullptr);
+        const auto settings =
+            engine.platform()->preferences().GetString(corvant::tessel::settings::GameSettings::kStorageKey);
+        state["settings"] = settings ? json::parse(*settings, nullptr, false) : json(nullptr);
     }
     if (!ServiceManager::Instance()) return state.dump();
 
@@ -32,12 +36,14 @@ std::string WebGameState(engine::Engine& engine) {
         using corvant::tessel::FlagIds;
         for (const char* id :
              {FlagIds::GameIsInMatch, FlagIds::GameMadeFirstRun, FlagIds::UiMenuOpen,
-              FlagIds::UiStoreOpen, FlagIds::UiStoreOpenAnimating, FlagIds::CollectingQuest})
+              FlagIds::UiStoreOpen, FlagIds::UiStoreOpenAnimating, FlagIds::CollectingQuest,
+              FlagIds::GamePaused})
             if (service->IsRaised(id)) flags.push_back(id);
         inMatch = service->IsRaised(FlagIds::GameIsInMatch);
     }
     state["flags"] = flags;
     state["inMatch"] = inMatch;
+    state["timeScale"] = engine.time().timeScale;
     state["vibration"] = corvant::plinth::utils::handhelds::Vibration::IsEnabled();
 
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();

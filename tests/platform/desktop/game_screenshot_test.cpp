@@ -2,7 +2,8 @@
 // result screen are pictures with content, and in play the character, a wall and a piece show
 // their materials' colours where the grid and the frame's camera put them. With
 // TESSEL_SCREENSHOT_DIR set, the three pictures are also written there (game_menu.png,
-// game_play.png, game_result.png), which is how the pictures under docs/ are made.
+// game_play.png, game_result.png), which is how the pictures under docs/ are made. The effects,
+// which need no effect service, are drawn: the death's shatter, a collected piece's burst.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,8 +225,12 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
     // Into the wall: the result screen comes up over the board.
     bool dead = false;
     scene.player()->Died.Add([&dead] { dead = true; });
+    const std::size_t particlesBefore = engine_.GetSystem<RenderSystem>().drawList().particles.size();
     mover.MoveToInstant(grid.WorldToGridSnapped(wall->position()));
-    const Image result = Frames(150);
+    Frames(4);
+    // The death's shatter is drawn, by the effect on the character's own template.
+    EXPECT_GT(engine_.GetSystem<RenderSystem>().drawList().particles.size(), particlesBefore + 30);
+    const Image result = Frames(146);
     Keep(result, "game_result.png");
     EXPECT_GT(ColourCount(result), 100u) << "the result picture is nearly blank";
     EXPECT_TRUE(dead);
@@ -258,6 +263,7 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
     strip.height = kH;
     strip.rgba.assign(static_cast<std::size_t>(strip.width) * kH * 4, 255);
     std::set<std::vector<uint8_t>> looks;
+    std::size_t particlesOfFirst = 0;
     int slot = 0;
     for (std::size_t index : {2u, 7u, 8u}) {  // coral, night and gold
         UnlockableSkin& skin = *skins[index];
@@ -270,6 +276,12 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
             piece->SetPosition(scene.PlayerBody()->sceneObject().position());
         }
         const Image frame = Frames(12);
+        const std::size_t drawn = engine_.GetSystem<RenderSystem>().drawList().particles.size();
+        if (slot == 0) {
+            particlesOfFirst = drawn;
+        } else if (slot == 1) {  // the collected piece's burst and its "+1"
+            EXPECT_GT(drawn, particlesOfFirst + 10);
+        }
         const Vec3 centre = scene.WorldGrid().GridToWorld(mover.GridPos()) + Vec3{0, 0.5f, 0};
         const Vec2Int at = Pixel(centre, frame);
         EXPECT_GT(ShareLike(frame, at, skin.Material()->color()), 0.5f);

@@ -182,7 +182,7 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
     EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(), Hex("#F0803C"));
 }
 
-TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaultsApply) {
+TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreHandedBackToTheStoreAndTheDefaultsApply) {
     platform.preferences().SetString("tessel-settings", R"({"musicVolume": 7})");
     engine.LoadSceneNow(0);  // the services carry over: the settings were read at start-up
     EXPECT_EQ(Settings().current().musicVolume, 1.f);
@@ -191,8 +191,9 @@ TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaul
         ServiceManager::Get<corvant::plinth::services::persistence::PersistenceService>(), nullptr,
         nullptr);
     EXPECT_EQ(fresh.current(), ts::settings::GameSettings{});
+    // The unreadable text went back to the store, which keeps it outside its values.
     const auto& damaged =
-        dynamic_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
+        static_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_EQ(damaged[0].key, "tessel-settings");
     EXPECT_EQ(damaged[0].text, R"({"musicVolume": 7})");
