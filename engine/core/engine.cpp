@@ -8,6 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scope_exit.h"
 
 namespace engine {
 namespace {
@@ -92,10 +93,7 @@ void Engine::RunSystems(const char* phase, F&& fn) {
 void Engine::Frame(float dt) {
     if (inFrame_) throw InvalidOperationError("Engine::Frame called from inside a frame");
     inFrame_ = true;
-    struct Reset {
-        bool& f;
-        ~Reset() { f = false; }
-    } reset{inFrame_};
+    ScopeExit reset([this] { inFrame_ = false; });
 
     if (!(dt >= 0)) dt = 0;  // also catches NaN
     dt = std::min(dt, time_.maximumDeltaTime);
