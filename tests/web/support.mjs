@@ -125,6 +125,21 @@ export async function openGame(page, url, { frames = 2 } = {}) {
   return firstFrame;
 }
 
+// Runs `fn(page)` on the game at `url` in a fresh browser profile launched with `options`, and
+// fails on any console error.
+export async function withGamePage(url, options, fn) {
+  const browser = await launch(options);
+  try {
+    const page = browser.context.pages()[0] || await browser.context.newPage();
+    const log = watchConsole(page);
+    await openGame(page, url, { frames: 10 });
+    await fn(page);
+    if (log.errors().length) throw new Error("console errors: " + JSON.stringify(log.errors()));
+  } finally {
+    await browser.close();
+  }
+}
+
 export const state = (page) => page.evaluate(() => window.tessel.state());
 
 // Waits until the game has drawn `n` more frames.
