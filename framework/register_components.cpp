@@ -32,6 +32,7 @@
 #include "framework/services/social/register_social_components.h"
 #include "framework/services/visual_effects/register_vfx_components.h"
 #include "framework/tweens/tween_scripts/fade.h"
+#include "framework/tweens/tween_scripts/punch.h"
 #include "framework/tweens/tween_scripts/random_wobble.h"
 #include "framework/tweens/tween_scripts/set_scale.h"
 #include "framework/tweens/tween_scripts/spin.h"
@@ -129,6 +130,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         auto& methods = engine::ComponentMethods::Global();
         registry.Register<Fade>("Fade");
         methods.Register<Fade>("Run", &Fade::Run);
+        registry.Register<Punch>("Punch");
+        methods.Register<Punch>("Run", &Punch::Run);
         registry.Register<SetScale>("SetScale");
         methods.Register<SetScale>("Run", &SetScale::Run);
         registry.Register<Wobble>("Wobble");

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/persistence/persistence_service.h"
 #include "framework/services/service_manager.h"
@@ -50,7 +51,8 @@ void TesselGameService::Init() {
 
 settings::SettingsController& TesselGameService::settings() const {
     if (!settings_)
-        throw engine::InvalidOperationError("the settings are read when the game service is prepared");
+        throw engine::InvalidOperationError(
+            "the settings are read when the game service is prepared");
     return *settings_;
 }
 

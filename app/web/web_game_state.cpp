@@ -50,10 +50,12 @@ std::string WebGameState(engine::Engine& engine) {
     auto* scene = game ? game->ActiveScene() : nullptr;
     auto* player = scene ? scene->player() : nullptr;
     if (player) {
-        json p = {{"pieces", player->PieceCount()}};
+        json p = {{"pieces", player->PieceCount()}, {"causeOfDeath", player->causeOfDeath}};
         if (auto* body = player->Body(); body && body->mover) {
             const engine::Vec2 d = body->mover->Direction();
             p["direction"] = json::array({d.x, d.y});
+            const engine::Vec2 at = body->mover->GridPos();
+            p["gridPos"] = json::array({at.x, at.y});
         }
         state["player"] = p;
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/scene_file.h"
+#include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 namespace {
@@ -36,6 +38,10 @@ Engine& Engine::Current() {
 }
 bool Engine::HasCurrent() {
     return g_current != nullptr;
+}
+
+void Engine::DestroyImmediate(SceneObject* obj) {
+    if (obj && obj->IsAlive()) DestroyNow(*obj);
 }
 
 AssetDatabase& Engine::assets() {
@@ -363,6 +369,12 @@ void Engine::DestroyComponentNow(Component& c) {
 void Engine::DontDestroyOnLoad(SceneObject* obj) {
     if (!obj) return;
     obj->Root()->dontDestroyOnLoad_ = true;
+}
+
+std::size_t Engine::ObjectCount() const {
+    std::size_t n = 0;
+    for (auto& r : roots_) ForEachPreOrder(*r, [&n](SceneObject&) { ++n; });
+    return n;
 }
 
 SceneObject* Engine::FindObject(std::string_view path) const {

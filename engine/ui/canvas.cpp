@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
@@ -31,9 +32,9 @@ float Canvas::ScaleFactor(Vec2Int screen) const {
         return std::min(static_cast<float>(screen.x) / referenceResolution_.x,
                         static_cast<float>(screen.y) / referenceResolution_.y);
     // Matching in log space keeps halving the width and doubling the height neutral.
-    const float lw = std::log2(static_cast<float>(screen.x) / referenceResolution_.x);
-    const float lh = std::log2(static_cast<float>(screen.y) / referenceResolution_.y);
-    return std::exp2(lw + (lh - lw) * match_);
+    const float lw = Mathf::Log2(static_cast<float>(screen.x) / referenceResolution_.x);
+    const float lh = Mathf::Log2(static_cast<float>(screen.y) / referenceResolution_.y);
+    return Mathf::Exp2(lw + (lh - lw) * match_);
 }
 
 Camera* Canvas::DrawingCamera() const {

@@ -3,8 +3,9 @@
 #include <charconv>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/requirements.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/flags/flag_service.h"
@@ -35,6 +36,10 @@ void DailyQuestDisplayPanel::Describe(engine::Fields& f) {
     f("collectParticles", collectParticles);
     f("QuestActive", QuestActive);
     f("QuestCollectedInstant", QuestCollectedInstant);
+    f("prizeText", prizeText);
+    f("prizeFormat", prizeFormat);
+    f("collectedText", collectedText);
+    f("collectedFormat", collectedFormat);
 }
 
 void DailyQuestDisplayPanel::TakeServices() {
@@ -43,9 +48,7 @@ void DailyQuestDisplayPanel::TakeServices() {
     audioService_ = ServiceManager::Get<plinth::services::audio::AudioService>();
     flagService_ = ServiceManager::Get<plinth::services::flags::FlagService>();
     quest_ = questService_ ? questService_->DailyQuest() : nullptr;
-    if (!quest_)
-        throw engine::InvalidOperationError("DailyQuestDisplayPanel on '" + sceneObject().name() +
-                                            "' needs the TesselQuestService and its daily quest");
+    if (!quest_) engine::ThrowMissing(*this, "the TesselQuestService with a daily quest");
 }
 
 void DailyQuestDisplayPanel::Start() {
@@ -61,6 +64,7 @@ void DailyQuestDisplayPanel::Refresh() {
 }
 
 void DailyQuestDisplayPanel::ShowQuest() {
+    ShowPrize();
     if (quest_->HasFinished())
         ShowCompleteQuest();
     else
@@ -91,6 +95,13 @@ void DailyQuestDisplayPanel::UpdateProgressIndicators() {
         AppendNumber(progressBuffer_, quest_->RequiredOrbs());
         text->SetText(progressBuffer_);
     }
+}
+
+void DailyQuestDisplayPanel::ShowPrize() {
+    if (engine::Text* text = prizeText.Get())
+        text->SetText(engine::Format(prizeFormat, quest_->Prize()));
+    if (engine::Text* text = collectedText.Get())
+        text->SetText(engine::Format(collectedFormat, quest_->Prize()));
 }
 
 bool DailyQuestDisplayPanel::CanCollect() const {

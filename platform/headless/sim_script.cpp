@@ -41,24 +41,34 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
     engine::ReadJson(script, text, source);
     if (!OneOf(script.input, {"touch", "keyboard"}))
         throw engine::AssetError(source, "/input", "expected \"touch\" or \"keyboard\"");
+    if (script.events.size() > kMaxEvents)
+        throw engine::AssetError(source, "/events",
+                                 "at most " + std::to_string(kMaxEvents) + " events, not " +
+                                     std::to_string(script.events.size()));
     for (std::size_t i = 0; i < script.events.size(); ++i) {
         const SimScriptEvent& e = script.events[i];
         const std::string at = "/events/" + std::to_string(i);
         int actions = !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
                       !e.click.empty() + !e.clock.empty() + (e.clockAdvance != 0) + e.quit;
         if (actions != 1)
-            throw engine::AssetError(source, at,
-                             "expected exactly one of swipe, key, touch, mouse, click, clock, "
-                             "clockAdvance, quit");
-        if (e.frame < 1) throw engine::AssetError(source, at + "/frame", "frames count from 1");
+            throw engine::AssetError(
+                source, at,
+                "expected exactly one of swipe, key, touch, mouse, click, clock, "
+                "clockAdvance, quit");
+        if (e.frame < 1 || e.frame > kMaxFrames)
+            throw engine::AssetError(source, at + "/frame",
+                                     "frames count from 1 to " + std::to_string(kMaxFrames));
         if (!e.swipe.empty() && !OneOf(e.swipe, {"left", "right", "up", "down"}))
             throw engine::AssetError(source, at + "/swipe", "expected left, right, up or down");
         if (!e.key.empty() && engine::KeyCodeFromName(e.key) == engine::KeyCode::None)
             throw engine::AssetError(source, at + "/key", "no key named \"" + e.key + "\"");
-        if (e.hold < 1)
-            throw engine::AssetError(source, at + "/hold", "a key is held for at least one frame");
+        if (e.hold < 1 || e.hold > kMaxFrames)
+            throw engine::AssetError(
+                source, at + "/hold",
+                "a key is held for 1 to " + std::to_string(kMaxFrames) + " frames");
         if (!e.touch.empty() && !OneOf(e.touch, {"began", "moved", "ended", "canceled"}))
-            throw engine::AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
+            throw engine::AssetError(source, at + "/touch",
+                                     "expected began, moved, ended or canceled");
         if (!e.mouse.empty() && !OneOf(e.mouse, {"down", "up", "move"}))
             throw engine::AssetError(source, at + "/mouse", "expected down, up or move");
         if (e.button < 0 || e.button > 2)
@@ -66,7 +76,7 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
         engine::DateTime unused;
         if (!e.clock.empty() && !engine::DateTime::ParseIso(e.clock, unused))
             throw engine::AssetError(source, at + "/clock",
-                             "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
+                                     "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
     }
     std::stable_sort(
         script.events.begin(), script.events.end(),

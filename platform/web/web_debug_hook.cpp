@@ -62,6 +62,7 @@ EM_JS(void, tessel_install_debug_hook, (), {
             }
         },
         cancelVibration: function() { _tessel_debug_vibrate(0, 0, -3); },
+        setVibrationEnabled: function(on) { _tessel_debug_set_vibration_enabled(on ? 1 : 0); },
         share: function(text, url) { return call(_tessel_debug_share, [text, url]) !== 0; }
     };
 });
@@ -179,6 +180,11 @@ EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, i
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void tessel_debug_set_vibration_enabled(int on) {
+    auto* hook = platform::web::WebDebugHook::Current();
+    if (hook && hook->setVibrationEnabled) hook->setVibrationEnabled(on != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE int tessel_debug_share(const char* text, const char* url) {
     auto* hook = platform::web::WebDebugHook::Current();
     return hook && hook->platform().share().Share(text ? text : "", url ? url : "") ? 1 : 0;
@@ -269,7 +275,8 @@ std::string WebDebugHook::State() const {
           {"horizontal", input.GetAxisRaw("Horizontal")},
           {"vertical", input.GetAxisRaw("Vertical")}}},
         {"log",
-         {{"errors", log_.Count(engine::LogLevel::Error)}, {"warnings", log_.Count(engine::LogLevel::Warning)}}},
+         {{"errors", log_.Count(engine::LogLevel::Error)},
+          {"warnings", log_.Count(engine::LogLevel::Warning)}}},
         {"storage", {{"available", platform_.store().available()}, {"setAside", aside}}},
         {"audio", {{"device", engine_.GetSystem<engine::AudioSystem>().device().Name()}}},
     };

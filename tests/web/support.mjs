@@ -230,3 +230,37 @@ export function decodePng(buffer) {
   }
   return { width, height, rgba, at: (x, y) => [...rgba.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
 }
+
+// Waits for `n` of the page's animation frames.
+export const frames = (page, n) => page.evaluate((k) => new Promise((resolve) => {
+  const next = () => (--k <= 0 ? resolve() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}), n);
+
+// A quick finger stroke from `from` to `to` (CSS pixels) through the DevTools protocol: the
+// finger lands, jumps to the end two frames later and lifts after six more.
+export async function stroke(cdp, page, from, to, id = 1) {
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  await touch("touchStart", [{ x: from[0], y: from[1], id }]);
+  await frames(page, 2);
+  await touch("touchMove", [{ x: to[0], y: to[1], id }]);
+  await frames(page, 6);
+  await touch("touchEnd", []);
+  await frames(page, 3);
+}
+
+// Ends the test file as skipped when a prerequisite is missing; else serves the web build for
+// the file's tests and returns the server, whose url is set once the tests begin.
+export async function serveOrSkip() {
+  const { after, before } = await import("node:test");
+  const why = await missingPrerequisite();
+  if (why) {
+    console.log(`skipped: ${why}`);
+    process.exit(kSkip);
+  }
+  const handle = { url: null };
+  let server;
+  before(async () => { server = await serve(); handle.url = server.url; });
+  after(async () => { await server.close(); });
+  return handle;
+}

@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform.h"
 
 namespace corvant::plinth::services::analytics {
@@ -24,6 +25,11 @@ void LocalAnalyticsClient::Describe(engine::Fields& f) {
             (fileName.empty() || fileName.find('/') != std::string::npos ||
              fileName.find('\\') != std::string::npos || fileName == ".." || fileName == "."))
             f.Fail("expected a plain file name");
+        f.Leave();
+    }
+    if (f.Enter("rotateAtBytes", false)) {
+        f.Visit(rotateAtBytes);
+        if (f.loading() && rotateAtBytes < 1) f.Fail("expected 1 or more");
         f.Leave();
     }
     if (f.Enter("keepLines", false)) {
@@ -69,6 +75,8 @@ void LocalAnalyticsClient::Append(std::string line) {
     if (!path_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
+        if (std::filesystem::file_size(path_, ec) >= static_cast<uintmax_t>(rotateAtBytes) && !ec)
+            std::filesystem::rename(path_, path_.string() + ".1", ec);
         std::ofstream out(path_, std::ios::app | std::ios::binary);
         out << line << '\n';
         out.flush();

@@ -39,6 +39,7 @@ void Vibration::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
 }
 
 void Vibration::Cancel() {
+    if (!enabled) return;
     if (engine::Vibrator* v = Device())
         v->Cancel();
     else
@@ -51,6 +52,7 @@ bool Vibration::HasVibrator() {
 }
 
 void Vibration::SetEnabled(bool on) {
+    if (enabled && !on) Cancel();
     enabled = on;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::tessel::ingame_scene::rooms {
 
@@ -112,6 +113,7 @@ engine::SceneObject* RoomBuilderService::SpawnAt(int32_t i, int32_t j, RoomItem 
                                        std::string(RoomItemName(item)));
     engine::SceneObject* obj = engine::Instantiate(*it->second, parent_.Get());
     obj->SetPosition(grid_->GridToWorld(ToWorldGrid({i, j})));
+    room_->Own(*obj);
     return obj;
 }
 

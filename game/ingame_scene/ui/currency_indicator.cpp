@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "engine/core/errors.h"
+#include "engine/assets/fields.h"
+#include "engine/core/requirements.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/metagame/tessel_metagame_service.h"
 
@@ -10,25 +12,29 @@ namespace corvant::tessel::ingame_scene::ui {
 
 using metagame::TesselMetagameService;
 
+void MetagameValueIndicator::Describe(engine::Fields& f) {
+    f("Increased", Increased);
+}
+
 void MetagameValueIndicator::Awake() {
-    text_ = GetComponent<engine::Text>();
-    if (!text_)
-        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                            "' needs a Text on its object");
+    text_ = &engine::RequireSibling<engine::Text>(*this);
 }
 
 void MetagameValueIndicator::Start() {
-    auto* meta = plinth::services::ServiceManager::Get<TesselMetagameService>();
-    if (!meta)
-        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                            "': the metagame service has not been started");
+    auto* meta = &plinth::services::ServiceManager::Require<TesselMetagameService>(*this);
     metaGameService_ = meta;
     token_ = Subscribe(*meta);
     Show();
 }
 
 void MetagameValueIndicator::Show() {
-    if (text_ && metaGameService_) text_->SetText(std::to_string(Read(*metaGameService_)));
+    if (!text_ || !metaGameService_) return;
+    const int32_t value = Read(*metaGameService_);
+    text_->SetText(std::to_string(value));
+    const bool rose = shown_ && value > value_;
+    shown_ = true;
+    value_ = value;
+    if (rose) Increased.Invoke();
 }
 
 void MetagameValueIndicator::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/register_components.h"
 #include "framework/services/social/offline_social_client.h"
 #include "platform/headless/headless_platform.h"

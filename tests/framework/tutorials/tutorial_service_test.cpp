@@ -9,6 +9,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/events/event_service.h"
 #include "framework/support/service_fixture.h"
 

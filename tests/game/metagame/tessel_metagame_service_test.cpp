@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using corvant::tessel::metagame::TesselMatch;

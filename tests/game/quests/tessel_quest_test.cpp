@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using corvant::tessel::quests::TesselQuest;

@@ -18,6 +18,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/persistence/persistence_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/services/service_manager_preset.h"
@@ -27,8 +28,8 @@
 #include "game/quests/tessel_quest_service.h"
 #include "game/register_components.h"
 #include "game/save/tessel_save_service.h"
-#include "game/tessel_saver.h"
 #include "game/store/tessel_store_service.h"
+#include "game/tessel_saver.h"
 #include "platform/headless/headless_platform.h"
 
 namespace savetest {
@@ -51,6 +52,14 @@ class RecordingStore final : public engine::PreferencesStore {
         ++flushes;
         return true;
     }
+    // No older copy to fall back to: the text is recorded and the key is gone.
+    bool RejectDamaged(const std::string& key, const std::string& why) override {
+        auto it = values.find(key);
+        if (it == values.end()) return false;
+        rejected.push_back({it->second, why});
+        values.erase(it);
+        return false;
+    }
     // The texts written under `key`, in order.
     std::vector<std::string> Writes(const std::string& key = "TesselSaveData") const {
         std::vector<std::string> out;
@@ -61,6 +70,7 @@ class RecordingStore final : public engine::PreferencesStore {
 
     std::map<std::string, std::string> values;
     std::vector<std::pair<std::string, std::string>> written;
+    std::vector<std::pair<std::string, std::string>> rejected;  // text, why
     int flushes = 0;
 };
 
@@ -88,8 +98,8 @@ class TesselServices {
         }
         auto fake = std::make_unique<engine::FakeClock>(now);
         clock_ = fake.get();
-        platform_ =
-            std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore), std::move(fake));
+        platform_ = std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore),
+                                                                           std::move(fake));
         engine.SetPlatform(platform_.get());
         db_ = std::make_unique<engine::AssetDatabase>(root_);
         engine.SetAssets(db_.get());

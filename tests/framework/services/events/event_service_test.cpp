@@ -10,6 +10,7 @@
 #include "engine/assets/scene_event.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/events/event_listener.h"
 #include "framework/services/events/fire_event.h"
 #include "framework/support/service_fixture.h"

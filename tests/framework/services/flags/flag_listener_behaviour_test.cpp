@@ -7,6 +7,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/support/service_fixture.h"
 

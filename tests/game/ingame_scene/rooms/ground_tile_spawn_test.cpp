@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 using corvant::tessel::ingame_scene::GroundTileSpawn;
 using engine::Vec3;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/text_mesh.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/rooms/room_chain_fixture.h"

@@ -32,6 +32,7 @@
 #include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/memory_preferences.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
     EXPECT_EQ(settings->effectsValue->text(), "90%");
     settings->vibrationButton->Press();
     EXPECT_EQ(settings->vibrationValue->text(), "OFF");
+    platform.recordingVibrator().calls.clear();  // switching off stops what was under way
     settings->paletteButton->Press();
     EXPECT_EQ(settings->paletteValue->text(), "ON");
 
@@ -162,8 +164,7 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
     Vibration::Vibrate({10, 20}, -1);
     EXPECT_TRUE(platform.recordingVibrator().calls.empty());
     // The palette is worn by the shared materials.
-    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(),
-              Hex("#4C4C4C"));
+    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(), Hex("#4C4C4C"));
 
     const std::string stored = platform.preferences().GetString("tessel-settings").value_or("");
     const nlohmann::json s = nlohmann::json::parse(stored);
@@ -178,11 +179,10 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
 
     // Taking the palette off puts the designers' colours back.
     settings->paletteButton->Press();
-    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(),
-              Hex("#F0803C"));
+    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(), Hex("#F0803C"));
 }
 
-TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaultsApply) {
+TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreHandedBackToTheStoreAndTheDefaultsApply) {
     platform.preferences().SetString("tessel-settings", R"({"musicVolume": 7})");
     engine.LoadSceneNow(0);  // the services carry over: the settings were read at start-up
     EXPECT_EQ(Settings().current().musicVolume, 1.f);
@@ -191,8 +191,12 @@ TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaul
         ServiceManager::Get<corvant::plinth::services::persistence::PersistenceService>(), nullptr,
         nullptr);
     EXPECT_EQ(fresh.current(), ts::settings::GameSettings{});
-    EXPECT_EQ(platform.preferences().GetString("tessel-settings.damaged"),
-              std::optional<std::string>(R"({"musicVolume": 7})"));
+    // The unreadable text went back to the store, which keeps it outside its values.
+    const auto& damaged =
+        static_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].key, "tessel-settings");
+    EXPECT_EQ(damaged[0].text, R"({"musicVolume": 7})");
     EXPECT_GT(log.CountContaining(engine::LogLevel::Warning, "tessel-settings"), 0u);
 }
 
@@ -245,14 +249,15 @@ TEST_F(ResultScreenTest, TheAdButtonShowsOnlyWhenOfferedAndReadyAndItsRewardReac
     Step(4 * 60);
 
     auto* analytics = corvant::plinth::services::analytics::AnalyticsClient::Current();
-    auto* local = dynamic_cast<corvant::plinth::services::analytics::LocalAnalyticsClient*>(analytics);
+    auto* local =
+        dynamic_cast<corvant::plinth::services::analytics::LocalAnalyticsClient*>(analytics);
     ASSERT_NE(local, nullptr);
     bool rewarded = false;
     for (const std::string& line : local->recentLines()) {
         const nlohmann::json e = nlohmann::json::parse(line);
-        rewarded = rewarded || (e.value("event", "") == "ad" &&
-                                e.value("action", "") == "reward-received" &&
-                                e.value("type", "") == "rewarded-video");
+        rewarded = rewarded ||
+                   (e.value("event", "") == "ad" && e.value("action", "") == "reward-received" &&
+                    e.value("type", "") == "rewarded-video");
     }
     EXPECT_TRUE(rewarded);
     assets.Load<corvant::plinth::services::ads::AdsSettings>("ads/ads_settings.json")
