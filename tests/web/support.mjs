@@ -142,12 +142,6 @@ export async function withGamePage(url, options, fn) {
 
 export const state = (page) => page.evaluate(() => window.tessel.state());
 
-// Waits until the game has drawn `n` more frames.
-export const frames = async (page, n) => {
-  const now = (await state(page)).frames;
-  await page.waitForFunction((f) => window.tessel.state().frames >= f, now + n, { timeout: 30000 });
-};
-
 // The UI element whose object path ends with `name`, as the last frame drew it.
 export async function element(page, name) {
   const s = await state(page);
