@@ -225,6 +225,12 @@ export function decodePng(buffer) {
   return { width, height, rgba, at: (x, y) => [...rgba.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
 }
 
+// Waits for `n` of the page's animation frames.
+export const frames = (page, n) => page.evaluate((k) => new Promise((resolve) => {
+  const next = () => (--k <= 0 ? resolve() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}), n);
+
 // A quick finger stroke from `from` to `to` (CSS pixels) through the DevTools protocol: the
 // finger lands, jumps to the end two frames later and lifts after six more.
 export async function stroke(cdp, page, from, to, id = 1) {
