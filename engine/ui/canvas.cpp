@@ -26,10 +26,15 @@ float Canvas::ScaleFactor(Vec2Int screen) const {
     if (!scaleWithScreenSize_ || referenceResolution_.x <= 0 || referenceResolution_.y <= 0 ||
         screen.x <= 0 || screen.y <= 0)
         return constantScale_;
+    return ReferenceScale(screen, referenceResolution_, match_);
+}
+
+float Canvas::ReferenceScale(Vec2Int screen, Vec2 reference, float match) {
+    if (screen.x <= 0 || screen.y <= 0) return 1;
     // Matching in log space keeps halving the width and doubling the height neutral.
-    const float lw = std::log2(static_cast<float>(screen.x) / referenceResolution_.x);
-    const float lh = std::log2(static_cast<float>(screen.y) / referenceResolution_.y);
-    return std::exp2(lw + (lh - lw) * match_);
+    const float lw = std::log2(static_cast<float>(screen.x) / reference.x);
+    const float lh = std::log2(static_cast<float>(screen.y) / reference.y);
+    return std::exp2(lw + (lh - lw) * match);
 }
 
 Camera* Canvas::DrawingCamera() const {

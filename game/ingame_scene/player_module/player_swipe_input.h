@@ -2,6 +2,8 @@
 // last positions while a finger (or the mouse button) is down and recognises a swipe when the
 // pointer has moved fast enough over the last samples; its Direction is the swipe's dominant axis
 // in the frame it is recognised, and zero otherwise. One long drag can make several swipes.
+// Positions count in reference pixels (a 1080x1920 layout matched to the screen, as the canvases
+// are), so the threshold is the same speed across the screen on a 1x window and a 3x phone.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ class PlayerSwipeInput : public engine::Component, public grids::IGridDirectionP
 
     int32_t maxbuffer = 10;
     int32_t minFrames = 5;
-    // Pixels per second a swipe must exceed.
+    // Reference pixels per second a swipe must exceed.
     int32_t SwipeThreshold = 2500;
 
     void Describe(engine::Fields& f) override;
@@ -39,7 +41,10 @@ class PlayerSwipeInput : public engine::Component, public grids::IGridDirectionP
 
   private:
     void Reset();
-    void Sample();
+    // Buffers the pointer and recognises a swipe once the buffer holds `fewestSamples`.
+    void Sample(int32_t fewestSamples);
+    void SetFlags();
+    engine::Vec2 ToReferencePixels(engine::Vec2 pixels);
 
     bool tap_ = false, SwipeLeft_ = false, SwipeRight_ = false, SwipeUp_ = false,
          SwipeDown_ = false;
