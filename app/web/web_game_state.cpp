@@ -10,6 +10,7 @@
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
+#include "game/ingame_scene/player_module/player_swipe_input.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "grids/grid_mover.h"
 
@@ -47,6 +48,11 @@ std::string WebGameState(engine::Engine& engine) {
             const engine::Vec2 d = body->mover->Direction();
             p["direction"] = json::array({d.x, d.y});
         }
+        using corvant::tessel::ingame_scene::player_module::PlayerSwipeInput;
+        auto* body = player->Body();
+        if (auto* swipe = body ? body->sceneObject().GetComponent<PlayerSwipeInput>() : nullptr)
+            p["swipes"] = {{"sideways", swipe->SidewaysSwipes()},
+                           {"vertical", swipe->VerticalSwipes()}};
         state["player"] = p;
     }
     return state.dump();

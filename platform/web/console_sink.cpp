@@ -1,13 +1,17 @@
 #include "platform/web/console_sink.h"
 
 #include <emscripten/console.h>
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
-namespace platform::web {
-
+namespace {
+// clang-format off
 EM_JS(int, tessel_log_debug_requested, (), {
     return new URLSearchParams(location.search).has("debug") ? 1 : 0;
 });
+// clang-format on
+}  // namespace
+
+namespace platform::web {
 
 ConsoleSink::ConsoleSink() : showInfo_(tessel_log_debug_requested() != 0) {
     engine::Log::AddSink(this);

@@ -150,6 +150,8 @@ void Player::OpeningDoorState::Begin() {
     doors::Door& door = *currentDoor_;
     body.Mover().SnapForward();
     body.Mover().canMove = false;
+    // Turns asked now are kept by the input and taken on the first cell past the door.
+    body.Mover().SetDirectionLocked(true);
     player.FireOpeningDoor();
     door.OnOpenStart();
     // The callbacks keep this state alive: the machine may have moved on (a hit) before the tail
@@ -173,6 +175,7 @@ void Player::OpeningDoorState::OnDoorOpened() {
     // A hit while the door opened has already ended the match: the character stays dead where
     // it stands.
     if (player.fsm.CurrentState().get() != this) return;
+    player.Body()->Mover().SetDirectionLocked(false);
     player.Body()->Mover().canMove = true;
     player.FireDoorOpened();
     ChangeState(std::make_shared<IdleState>());

@@ -84,8 +84,7 @@ void PlayerSwipeInput::Update() {
         // as of the last frame, so the start of a quick flick is not lost.
         if (touches > 0 && Input::GetTouch(0).phase == TouchPhase::Began &&
             Input::GetTouch(0).deltaPosition != Vec2{}) {
-            TouchBuffer_.push_back(ToReferencePixels(Input::GetTouch(0).position -
-                                                     Input::GetTouch(0).deltaPosition));
+            TouchBuffer_.push_back(Input::GetTouch(0).position - Input::GetTouch(0).deltaPosition);
             TimeBuffer_.push_back(engine::Time::time() - engine::Time::deltaTime());
         }
         Sample(minFrames);
@@ -107,17 +106,13 @@ void PlayerSwipeInput::SetFlags() {
         SwipeDown_ = d.y < 0;
         SwipeUp_ = d.y > 0;
     }
-}
-
-Vec2 PlayerSwipeInput::ToReferencePixels(Vec2 pixels) {
-    const engine::Vec2Int screen =
-        sceneObject().engine().GetSystem<engine::RenderSystem>().screenSize();
-    return pixels / engine::Canvas::ReferenceScale(screen);
+    sidewaysSwipes_ += SwipeLeft_ || SwipeRight_;
+    verticalSwipes_ += SwipeUp_ || SwipeDown_;
 }
 
 void PlayerSwipeInput::Sample(int32_t fewestSamples) {
-    TouchBuffer_.push_back(ToReferencePixels(
-        Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition()));
+    TouchBuffer_.push_back(Input::touchCount() > 0 ? Input::GetTouch(0).position
+                                                   : Input::mousePosition());
     TimeBuffer_.push_back(engine::Time::time());
     if (TouchBuffer_.size() > static_cast<std::size_t>(maxbuffer)) {
         TouchBuffer_.erase(TouchBuffer_.begin());
@@ -133,7 +128,12 @@ void PlayerSwipeInput::Sample(int32_t fewestSamples) {
     }
     // Samples that took no game time (the game paused) make no swipe.
     if (elapsed <= 0) return;
-    const float speed = (currentDeltaPivot_ / elapsed).Magnitude();
+    // Reference pixels a second; the buffer keeps screen pixels, where an exact diagonal stays
+    // exact.
+    const engine::Vec2Int screen =
+        sceneObject().engine().GetSystem<engine::RenderSystem>().screenSize();
+    const float speed =
+        (currentDeltaPivot_ / elapsed).Magnitude() / engine::Canvas::ReferenceScale(screen);
     if (TouchBuffer_.size() >= static_cast<std::size_t>(fewestSamples) &&
         speed > static_cast<float>(SwipeThreshold)) {
         SwipeDelta_ = currentDelta_;
