@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/sim_script.h"

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "support/alloc_counter.h"
 
 namespace {

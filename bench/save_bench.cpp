@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 #include "support/alloc_counter.h"
 #if TESSEL_HAS_DESKTOP
@@ -47,8 +48,9 @@ void BM_SaveToFile(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
     const std::filesystem::path folder = ::mkdtemp(pattern.data());
     {
-        savetest::TesselServices game(engine::DateTime(2026, 5, 3, 12, 0, 0),
-                                      std::make_unique<platform::desktop::FilePreferencesStore>(folder));
+        savetest::TesselServices game(
+            engine::DateTime(2026, 5, 3, 12, 0, 0),
+            std::make_unique<platform::desktop::FilePreferencesStore>(folder));
         Fill(game);
         RunSaves(state, game);
     }

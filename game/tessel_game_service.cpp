@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "game/analytics/analytics_service.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/metagame/tessel_metagame_service.h"

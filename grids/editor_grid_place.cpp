@@ -1,6 +1,7 @@
 #include "grids/editor_grid_place.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::grids {
 

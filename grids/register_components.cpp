@@ -1,6 +1,7 @@
 #include "grids/register_components.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/scene_object.h"
 #include "framework/register_components.h"
 #include "grids/editor_grid_place.h"
 #include "grids/grid.h"

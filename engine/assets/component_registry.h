@@ -3,16 +3,22 @@
 // own Register...Components functions); registering the same name for another type is an error.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/function.h"
 
 namespace engine {
+
+class Component;
+// Declared here so that this header needs no definition of Component: a registered type's own
+// header brings component.h, which defines it.
+template <class T>
+constexpr uint32_t HookMaskOf();
 
 class ComponentRegistry {
   public:

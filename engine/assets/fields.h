@@ -16,7 +16,6 @@
 
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/math/color.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
@@ -133,9 +132,10 @@ struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
 
-// Binds Ref<T> to the resolved object or to one of its components.
-template <class T>
-std::string BindRef(Ref<T>& ref, SceneObject* obj, std::string_view componentType);
+// Binds Ref<T> to the resolved object or to one of its components. The object's type is a
+// parameter so that this header needs no definition of SceneObject.
+template <class T, class Obj>
+std::string BindRef(Ref<T>& ref, Obj* obj, std::string_view componentType);
 
 // Types with their own visiting (asset references, sprites) provide VisitField(Fields&, T&).
 template <class T>
@@ -184,12 +184,13 @@ void Fields::Visit(T& value) {
 // Finds the component named `componentType` (its registered type name) on obj; null if none.
 Component* FindComponentByTypeName(SceneObject* obj, std::string_view componentType);
 
-template <class T>
-std::string BindRef(Ref<T>& ref, SceneObject* obj, std::string_view componentType) {
+template <class T, class Obj>
+std::string BindRef(Ref<T>& ref, Obj* obj, std::string_view componentType) {
     if (!obj) {
         ref = nullptr;
         return {};
     }
+    static_assert(std::is_same_v<Obj, SceneObject>);
     if constexpr (std::is_same_v<T, SceneObject>) {
         if (!componentType.empty()) return "a reference to an object, not to a component";
         ref = obj;

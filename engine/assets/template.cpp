@@ -3,6 +3,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 

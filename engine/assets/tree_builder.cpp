@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 

@@ -64,7 +64,7 @@ template <class Ok>
 void CheckedField(Fields& f, const char* name, float& value, Ok ok, const char* expected) {
     if (f.Enter(name, false)) {
         f.Visit(value);
-        if (f.loading() && !ok(value)) f.Fail(std::string("expected ") + expected);
+        if (f.loading() && !ok(value)) f.Fail("expected " + std::string(expected));
         f.Leave();
     }
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/scene_file.h"
+#include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 namespace {
@@ -36,6 +38,10 @@ Engine& Engine::Current() {
 }
 bool Engine::HasCurrent() {
     return g_current != nullptr;
+}
+
+void Engine::DestroyImmediate(SceneObject* obj) {
+    if (obj && obj->IsAlive()) DestroyNow(*obj);
 }
 
 AssetDatabase& Engine::assets() {

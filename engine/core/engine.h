@@ -11,19 +11,19 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/function.h"
 #include "engine/core/random.h"
 #include "engine/core/routines.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 
 namespace engine {
 
 class AssetDatabase;
+class Component;
 class Platform;
+class SceneObject;
 
 class Engine {
   public:
@@ -63,23 +63,26 @@ class Engine {
     void DontDestroyOnLoad(SceneObject* obj);
     // Removes the object and its subtree now, running OnDisable and OnDestroy. Not for use on an
     // object whose hooks are on the stack; game code uses Destroy.
-    void DestroyImmediate(SceneObject* obj) {
-        if (obj && obj->IsAlive()) DestroyNow(*obj);
-    }
+    void DestroyImmediate(SceneObject* obj);
     std::size_t RootCount() const { return roots_.size(); }
     SceneObject* GetRoot(std::size_t i) const { return roots_[i].get(); }
     // A root object by name, or an object by absolute path ("/Player/Model").
     SceneObject* FindObject(std::string_view path) const;
-    template <class T>
+    // The object type is a parameter so that this header needs no definition of SceneObject;
+    // callers, holding a component type, have it.
+    template <class T, class Obj = SceneObject>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& r : roots_)
-            if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t =
+                    static_cast<Obj*>(r.get())->template GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
-    template <class T>
+    template <class T, class Obj = SceneObject>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& r : roots_) r->GetComponentsInChildren(out, includeInactive);
+        for (auto& r : roots_)
+            static_cast<Obj*>(r.get())->GetComponentsInChildren(out, includeInactive);
         return out;
     }
 

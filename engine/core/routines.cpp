@@ -1,6 +1,7 @@
 #include "engine/core/routines.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
 

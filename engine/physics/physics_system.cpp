@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 
 namespace engine {

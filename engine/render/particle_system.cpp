@@ -7,6 +7,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/render_system.h"
 
 namespace engine {

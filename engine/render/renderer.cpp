@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/render_system.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/curve.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"

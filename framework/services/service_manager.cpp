@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager_preset.h"
 
 namespace corvant::plinth::services {

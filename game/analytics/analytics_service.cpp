@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "game/metagame/tessel_match.h"
 
 namespace corvant::tessel::analytics {

@@ -1,6 +1,7 @@
 #include "game/ingame_scene/grid_mover_init.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"

@@ -2,13 +2,13 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/utils/extensions/general_extensions.h"
 #include "game/analytics/analytics_service.h"
 #include "game/flag_ids.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
@@ -16,6 +16,7 @@
 #include "game/ingame_scene/ui/help_popup.h"
 #include "game/ingame_scene/ui/match_result_popup.h"
 #include "game/metagame/tessel_match.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 

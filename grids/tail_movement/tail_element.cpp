@@ -1,6 +1,7 @@
 #include "grids/tail_movement/tail_element.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/math/smooth_damp.h"
 #include "engine/tween/tweens.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 

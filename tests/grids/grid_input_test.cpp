@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/support/service_fixture.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "grid_fixture.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/support/temp_assets.h"
 #include "grids/directioned_object.h"
 #include "grids/grid.h"

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 #include "platform/desktop/file_preferences_store.h"
 

@@ -19,6 +19,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "platform/openal/openal_audio_device.h"
 #include "support/temp_dir.h"
 

@@ -8,6 +8,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/ads/demo_ad_overlay.h"
 
 namespace corvant::plinth::services::ads {

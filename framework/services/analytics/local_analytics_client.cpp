@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform.h"
 
 namespace corvant::plinth::services::analytics {

@@ -1,6 +1,7 @@
 #include "framework/services/events/event_service.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::events {
 

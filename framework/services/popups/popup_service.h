@@ -15,6 +15,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/flags/internal/flag.h"
 #include "framework/services/popups/popup.h"
 #include "framework/services/popups/popup_db.h"

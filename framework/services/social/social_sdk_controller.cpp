@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::social {
 

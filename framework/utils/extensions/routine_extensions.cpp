@@ -1,6 +1,7 @@
 #include "framework/utils/extensions/routine_extensions.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::utils::extensions {
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::utils::scripts {
 

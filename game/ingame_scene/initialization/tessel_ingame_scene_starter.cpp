@@ -1,14 +1,15 @@
 #include "game/ingame_scene/initialization/tessel_ingame_scene_starter.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/popups/popup_service.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/main_menu_ui_popup.h"
 #include "game/ingame_scene/ui/scores_hud_popup.h"
 #include "game/metagame/tessel_metagame_service.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/tail_movement/grid_mover_tail.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
 #include "game/ingame_scene/player_module/player.h"
 

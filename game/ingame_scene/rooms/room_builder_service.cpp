@@ -6,6 +6,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::tessel::ingame_scene::rooms {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/metagame/tessel_metagame_service.h"
 

@@ -1,10 +1,11 @@
 #include "game/ingame_scene/ui/main_menu_ui_popup.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/ui_tweens.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 
 namespace corvant::tessel::ingame_scene::ui {
 

@@ -1,10 +1,11 @@
 #include "game/ingame_scene/vfx/ground_particles.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 
 namespace corvant::tessel::ingame_scene::vfx {
 

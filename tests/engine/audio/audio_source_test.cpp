@@ -6,6 +6,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "support/alloc_counter.h"
 #include "support/temp_dir.h"
 

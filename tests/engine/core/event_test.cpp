@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/event.h"
+#include "engine/core/scene_object.h"
 
 using namespace engine;
 

@@ -6,6 +6,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "support/temp_dir.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "support/alloc_counter.h"
 
 using namespace engine;

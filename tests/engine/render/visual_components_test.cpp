@@ -119,9 +119,9 @@ TEST(ParticleSystemTest, EmissionRatesBurstsAndSwitches) {
     for (const EmissionCase& c : cases) {
         SCOPED_TRACE(c.name);
         VisualScene s;
-        SceneObject* o =
-            s.Build(std::string(R"({ "name": "Fx", "components": [ { "type": "ParticleSystem", )") +
-                    R"("startLifetime": 10, )" + c.fields + " } ] }");
+        SceneObject* o = s.Build(R"({ "name": "Fx", "components": [ { "type": "ParticleSystem", )"
+                                 R"("startLifetime": 10, )" +
+                                 std::string(c.fields) + " } ] }");
         auto* ps = o->GetComponent<ParticleSystem>();
         const int frames = static_cast<int>(std::lround(c.seconds / 0.05f));
         for (int i = 0; i < frames; ++i) ps->Simulate(0.05f);

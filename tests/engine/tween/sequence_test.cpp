@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "support/alloc_counter.h"
 

@@ -1,5 +1,6 @@
 // The local analytics client: one JSON line per event, appended to a file in the data folder.
 #include "framework/services/analytics/local_analytics_client.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_listeners/callback_flag_listener.h"
 #include "framework/services/flags/flag_listeners/select_by_flags.h"
 #include "framework/services/flags/flag_service.h"

@@ -1,5 +1,6 @@
 // Typed records in the preferences store: compact text, fresh reads, and unreadable text kept.
 #include "framework/services/persistence/preferences_persistence_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

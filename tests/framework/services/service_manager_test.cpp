@@ -1,4 +1,5 @@
 #include "framework/services/service_manager.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

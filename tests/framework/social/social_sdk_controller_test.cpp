@@ -1,6 +1,7 @@
 // The social controller on the offline social client, and on a scripted client that fails to
 // initialize or hides the game.
 #include "framework/services/social/social_sdk_controller.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

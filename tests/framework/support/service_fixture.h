@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "framework/services/service_manager_preset.h"
 #include "framework/support/temp_assets.h"

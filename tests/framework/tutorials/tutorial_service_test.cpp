@@ -1,6 +1,7 @@
 // The tutorial service with a small tutorial of the test's own: segments that log what happens
 // to them and finish or cancel when the test says so.
 #include "framework/services/tutorials/tutorial_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

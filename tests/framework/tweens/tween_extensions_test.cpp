@@ -7,14 +7,15 @@
 #include "engine/assets/json_io.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
-#include "framework/utils/random_float.h"
 #include "framework/tweens/tween_extensions.h"
 #include "framework/tweens/tween_implementations/bezier_curve.h"
 #include "framework/tweens/tween_implementations/eight_shape_tween_parameters.h"
+#include "framework/utils/random_float.h"
 
 using namespace engine;
 using corvant::plinth::tweens::TweenExtensions;

@@ -8,6 +8,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"

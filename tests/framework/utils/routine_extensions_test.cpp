@@ -1,4 +1,5 @@
 #include "framework/utils/extensions/routine_extensions.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The metagame service: high score, currency, and the order in which a match completes.
 #include "game/metagame/tessel_metagame_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The daily quest: progress across matches, the reset at local midnight, the countdown, and
 // collecting the prize.
 #include "game/quests/tessel_quest.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/persistence/persistence_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/services/service_manager_preset.h"
@@ -27,8 +28,8 @@
 #include "game/quests/tessel_quest_service.h"
 #include "game/register_components.h"
 #include "game/save/tessel_save_service.h"
-#include "game/tessel_saver.h"
 #include "game/store/tessel_store_service.h"
+#include "game/tessel_saver.h"
 #include "platform/headless/headless_platform.h"
 
 namespace savetest {
@@ -88,8 +89,8 @@ class TesselServices {
         }
         auto fake = std::make_unique<engine::FakeClock>(now);
         clock_ = fake.get();
-        platform_ =
-            std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore), std::move(fake));
+        platform_ = std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore),
+                                                                           std::move(fake));
         engine.SetPlatform(platform_.get());
         db_ = std::make_unique<engine::AssetDatabase>(root_);
         engine.SetAssets(db_.get());

@@ -1,5 +1,6 @@
 // The skin store: prices, purchases and what each purchase writes.
 #include "game/store/tessel_store_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

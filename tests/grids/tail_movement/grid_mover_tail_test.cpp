@@ -6,6 +6,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "framework/support/temp_assets.h"
 #include "grids/grid_mover.h"
 #include "grids/register_components.h"

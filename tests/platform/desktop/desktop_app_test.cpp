@@ -16,6 +16,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "platform/desktop/desktop_app.h"
@@ -26,7 +27,8 @@ using namespace platform::desktop;
 
 namespace {
 
-std::unique_ptr<platform::desktop::DesktopApp> OpenOffscreen(Engine& engine, DesktopOptions options) {
+std::unique_ptr<platform::desktop::DesktopApp> OpenOffscreen(Engine& engine,
+                                                             DesktopOptions options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     try {
         return std::make_unique<platform::desktop::DesktopApp>(engine, std::move(options));

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
 #include "platform/headless/script_player.h"
 

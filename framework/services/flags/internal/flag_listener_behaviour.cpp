@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/utils/extensions/routine_extensions.h"
 
 namespace corvant::plinth::services::flags::internal {

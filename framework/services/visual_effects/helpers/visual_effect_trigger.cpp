@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::visual_effects::helpers {
 

@@ -1,4 +1,5 @@
 #include "framework/services/flags/internal/flag_listener_behaviour.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

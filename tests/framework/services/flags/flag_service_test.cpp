@@ -1,4 +1,5 @@
 #include "framework/services/flags/flag_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

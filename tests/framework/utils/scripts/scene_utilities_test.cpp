@@ -7,6 +7,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/support/temp_assets.h"
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
 #include "framework/utils/handhelds/vibration.h"

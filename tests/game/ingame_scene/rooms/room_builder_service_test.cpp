@@ -1,6 +1,7 @@
 // Building one room: floor under every cell, the wall ring with its gap, the door, the items, and
 // the room object itself; what a broken skin or prototype does.
 #include "game/ingame_scene/rooms/room_builder_service.h"
+#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 

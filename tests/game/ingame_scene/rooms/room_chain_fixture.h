@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/core/scene_object.h"
 #include "framework/support/service_fixture.h"
 #include "framework/support/temp_assets.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
