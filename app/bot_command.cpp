@@ -1,7 +1,8 @@
 #include "app/bot_command.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "app/app_setup.h"
@@ -10,75 +11,190 @@
 #include "app/headless_run.h"
 #include "app/match_report.h"
 #include "app/run_report.h"
-#include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "platform/headless/headless_platform.h"
+#include "framework/services/service_manager.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 
 namespace tessel_app {
 
 const char* const kBotHelp =
-    "usage: tessel bot [--matches N] [--seed N] [--data-dir DIR] [--report FILE] [--max-frames "
-    "N]\n"
+    "usage: tessel bot [--matches N] [--seed N | --seeds A-B] [--newcomer] [--data-dir DIR]\n"
+    "                  [--report FILE] [--max-frames N]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
     "keys along ways it plans through each room, and retrying after each death. Prints one line\n"
     "per match (score, pieces, rooms passed, what ended it) and what the save holds.\n"
     "\n"
-    "  --matches N     matches to play (default 3)\n"
+    "  --matches N     matches to play (default 3; 1 with --seeds)\n"
     "  --seed N        seed of the random source (default 1); a seed always plays the same\n"
+    "  --seeds A-B     play every seed from A to B, each as a new player with a fresh save, and\n"
+    "                  print a line per seed and a summary of the first matches: the share that\n"
+    "                  passed the fixed first rooms, and the median of the rooms passed\n"
+    "  --newcomer      play like a newcomer: answer the help screen, the start, each new room and\n"
+    "                  a turn that did not take 0.35 s late, forget 5% of the turns, and go the\n"
+    "                  way the tutorial arrows show without waiting for gaps between shots\n"
     "  --data-dir DIR  keep the save in DIR (default: a save that lives only for the run)\n"
-    "  --report FILE   also write the full JSON report there\n"
-    "  --max-frames N  stop after this many frames even if matches remain (default 200000)\n";
+    "  --report FILE   also write the full JSON report there (not with --seeds)\n"
+    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000)\n";
+
+namespace {
+
+// One seed's headless run with the bot at the keys.
+struct BotRun {
+    BotRun(const std::string& assetsDir, uint64_t seed, BotPlayer::Style style,
+           const std::optional<std::string>& dataDir)
+        : run(assetsDir, seed, engine::DateTime(2026, 1, 1, 12, 0, 0), dataDir),
+          matchReport(run.engine.GetSystem<MatchReport>()),
+          bot(run.engine.GetSystem<BotPlayer>()) {
+        bot.Play(run.engine, &run.clock(), style, seed);
+        run.engine.LoadSceneNow(0);
+    }
+
+    int64_t Completed() const {
+        int64_t n = 0;
+        for (const MatchRecord& m : matchReport.matches()) n += m.completed ? 1 : 0;
+        return n;
+    }
+    void Play(int64_t matches, int64_t maxFrames) {
+        while (frames < maxFrames && Completed() < matches) {
+            run.engine.Frame(1.f / 60);
+            ++frames;
+        }
+    }
+    // The rooms every match begins with.
+    static int32_t QueueRooms() {
+        using corvant::plinth::services::ServiceManager;
+        if (!ServiceManager::Instance()) return 0;
+        auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
+        auto* scene = game ? game->ActiveScene() : nullptr;
+        if (!scene || !scene->configs) return 0;
+        return static_cast<int32_t>(scene->configs->roomConfigs.roomQueue.size());
+    }
+
+    HeadlessRun run;
+    MatchReport& matchReport;
+    BotPlayer& bot;
+    int64_t frames = 0;
+};
+
+struct SeedRange {
+    uint64_t first = 0, last = 0;
+};
+
+SeedRange ParseSeeds(const std::string& text) {
+    const auto dash = text.find('-');
+    SeedRange r;
+    auto number = [&](std::size_t from, std::size_t to, uint64_t& out) {
+        auto res = std::from_chars(text.data() + from, text.data() + to, out);
+        return from < to && res.ec == std::errc() && res.ptr == text.data() + to;
+    };
+    if (dash == std::string::npos || !number(0, dash, r.first) ||
+        !number(dash + 1, text.size(), r.last) || r.last < r.first)
+        throw UsageError("--seeds", "expected a range A-B with A <= B, got '" + text + "'");
+    if (r.last - r.first >= 100'000) throw UsageError("--seeds", "at most 100000 seeds");
+    return r;
+}
+
+double Median(std::vector<int32_t> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+std::string MatchLine(const MatchRecord& m) {
+    return engine::Format("{0}m, {1} rooms passed, {2}", m.score, m.roomsPassed,
+                          m.completed ? m.causeOfDeath : std::string("still playing"));
+}
+
+int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
+    const int64_t matches = args.GetInt("--matches", 1, 1, 100'000);
+    const int64_t maxFrames = args.GetInt("--max-frames", 200'000, 1, 100'000'000);
+    const std::string assets = args.GetOr("--assets", DefaultAssetsFolder());
+    std::vector<int32_t> firstRooms;
+    int32_t passedQueue = 0, queueRooms = 0, best = 0;
+    std::size_t errors = 0;
+    for (uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
+        BotRun bot(assets, seed, style, std::nullopt);
+        bot.Play(matches, maxFrames);
+        errors += bot.run.capture.Count(engine::LogLevel::Error);
+        queueRooms = BotRun::QueueRooms();
+        const auto& played = bot.matchReport.matches();
+        std::string line = engine::Format("Seed {0}: ", seed);
+        if (played.empty()) {
+            line += "no match was played";
+            firstRooms.push_back(0);
+        } else {
+            const MatchRecord& first = played.front();
+            firstRooms.push_back(first.roomsPassed);
+            passedQueue += first.roomsPassed >= queueRooms ? 1 : 0;
+            line += MatchLine(first);
+            for (const MatchRecord& m : played) best = std::max(best, m.roomsPassed);
+            if (played.size() > 1) {
+                int32_t rooms = 0;
+                for (const MatchRecord& m : played) rooms += m.roomsPassed;
+                line += engine::Format("; {0} matches, {1} rooms passed in all", played.size(),
+                                       rooms);
+            }
+        }
+        std::puts(line.c_str());
+    }
+    const std::size_t n = firstRooms.size();
+    std::printf(
+        "%zu seeds, first matches: %d of %zu (%.0f%%) passed the %d fixed first rooms; median %g "
+        "rooms passed, best %d%s\n",
+        n, passedQueue, n, 100.0 * passedQueue / static_cast<double>(n), queueRooms,
+        Median(firstRooms), best, errors ? engine::Format(", {0} errors logged", errors).c_str()
+                                         : "");
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace
 
 int RunBot(const std::vector<std::string>& argv) {
-    Args args(argv, {"--matches", "--seed", "--data-dir", "--report", "--max-frames", "--assets"},
-              {"--help"});
+    Args args(argv,
+              {"--matches", "--seed", "--seeds", "--data-dir", "--report", "--max-frames",
+               "--assets"},
+              {"--help", "--newcomer"});
     if (args.Has("--help")) {
         std::fputs(kBotHelp, stdout);
         return 0;
     }
     if (!args.positional().empty())
         throw UsageError(args.positional().front(), "unexpected argument");
+    const BotPlayer::Style style = args.Has("--newcomer") ? BotPlayer::kNewcomer
+                                                          : BotPlayer::kExpert;
+    if (auto seeds = args.Get("--seeds")) {
+        for (const char* alone : {"--seed", "--report", "--data-dir"})
+            if (args.Has(alone)) throw UsageError(alone, "not with --seeds");
+        return RunSeeds(args, ParseSeeds(*seeds), style);
+    }
     const int64_t matches = args.GetInt("--matches", 3, 1, 100'000);
     const int64_t maxFrames = args.GetInt("--max-frames", 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
-    HeadlessRun run(args.GetOr("--assets", DefaultAssetsFolder()), seed,
-                    engine::DateTime(2026, 1, 1, 12, 0, 0), args.Get("--data-dir"));
-    engine::Engine& eng = run.engine;
-    engine::CapturingSink& capture = run.capture;
-    auto& matchReport = eng.GetSystem<MatchReport>();
-    auto& bot = eng.GetSystem<BotPlayer>();
-    bot.Play(eng, &run.clock());
-    eng.LoadSceneNow(0);
-
-    auto completed = [&] {
-        int64_t n = 0;
-        for (const MatchRecord& m : matchReport.matches()) n += m.completed ? 1 : 0;
-        return n;
-    };
-    int64_t ran = 0;
-    while (ran < maxFrames && completed() < matches) {
-        eng.Frame(1.f / 60);
-        ++ran;
-    }
+    BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"));
+    bot.Play(matches, maxFrames);
+    engine::Engine& eng = bot.run.engine;
+    engine::CapturingSink& capture = bot.run.capture;
 
     RunReport report;
     report.Set("seed", seed);
-    report.Set("frames", ran);
+    report.Set("frames", bot.frames);
     report.Set("matchesWanted", matches);
-    report.Set("unplannedRooms", static_cast<int64_t>(bot.unplannedRooms()));
+    report.Set("unplannedRooms", static_cast<int64_t>(bot.bot.unplannedRooms()));
     report.AddLogCounts(capture);
-    report.AddMatches(matchReport, eng);
+    report.AddMatches(bot.matchReport, eng);
     report.AddLogLines(capture);
     std::string summary = report.Summary();
-    if (!matchReport.matches().empty()) {
+    if (!bot.matchReport.matches().empty()) {
         int64_t rooms = 0;
-        for (const MatchRecord& m : matchReport.matches()) rooms += m.roomsPassed;
+        for (const MatchRecord& m : bot.matchReport.matches()) rooms += m.roomsPassed;
         summary += engine::Format(
             "{0} rooms passed per match\n",
-            static_cast<double>(rooms) / static_cast<double>(matchReport.matches().size()));
+            static_cast<double>(rooms) / static_cast<double>(bot.matchReport.matches().size()));
     }
     std::fwrite(summary.data(), 1, summary.size(), stdout);
     if (auto path = args.Get("--report"); path && !report.WriteTo(*path))

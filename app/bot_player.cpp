@@ -37,8 +37,11 @@ const char* KeyFor(Vec2Int direction) {
 
 }  // namespace
 
-void BotPlayer::Play(engine::Engine& engine, engine::FakeClock* clock) {
+void BotPlayer::Play(engine::Engine& engine, engine::FakeClock* clock, Style style,
+                     uint64_t seed) {
     engine_ = &engine;
+    style_ = style;
+    random_.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
     input_ = &engine.GetSystem<platform::headless::ScriptPlayer>();
     platform::headless::SimScript keyboard;
     keyboard.input = "keyboard";
@@ -56,6 +59,8 @@ void BotPlayer::BeginFrame() {
         plannedRoom_ = nullptr;
         route_.clear();
         deadSince_ = -1;
+        noticedStart_ = noticedRoom_ = noticedOffWay_ = -1;
+        afterHelp_ = false;
     }
     PlayMatch(*scene);
 }
@@ -72,11 +77,22 @@ void BotPlayer::PlayMatch(Scene& scene) {
     }
     if (auto* intro = dynamic_cast<Player::IntroState*>(state.get())) {
         // The first turn starts the match; on the first match the help screen comes up first.
-        if (!intro->firedStart())
-            StartMatch(scene);
-        else
-            ClickIfShown("GotIt");
+        if (!intro->firedStart()) {
+            if (Reacted(noticedStart_)) StartMatch(scene);
+        } else if (engine::SceneObject* help =
+                       platform::headless::ScriptPlayer::FindClickTarget(*engine_, "GotIt");
+                   help && help->ActiveInHierarchy()) {
+            if (Reacted(noticedStart_) && ClickIfShown("GotIt")) {
+                afterHelp_ = true;
+                noticedStart_ = -1;
+            }
+        }
         return;
+    }
+    // The walk that starts when the help screen closes takes a moment to notice.
+    if (afterHelp_) {
+        if (!Reacted(noticedStart_)) return;
+        afterHelp_ = false;
     }
     FollowRoute(scene);
 }
@@ -99,12 +115,14 @@ void BotPlayer::StartMatch(Scene& scene) {
     }
     if (route_.empty()) ++unplannedRooms_;
     PressTurn(chosen);
+    noticedStart_ = -1;  // the help screen, when it comes, is the next thing to notice
 }
 
 void BotPlayer::PlanRoom(Room& room, Vec2Int local, Vec2Int direction) {
     plannedRoom_ = &room;
     lastCell_ = local;
     routeIndex_ = 0;
+    decidedIndex_ = static_cast<std::size_t>(-1);
     auto result = RoomRouteFinder::Find(room.def(), local, direction, firstRoom_);
     if (result.outcome == RoomRouteFinder::Outcome::Found)
         route_ = std::move(result.cells);
@@ -123,18 +141,23 @@ void BotPlayer::FollowRoute(Scene& scene) {
         const Vec2Int local = cell - room->Position();
         const Vec2Int half = room->def().halfSize;
         if (std::abs(local.x) >= half.x || local.y <= -half.y || local.y >= half.y) return;
+        if (!Reacted(noticedRoom_)) return;
+        noticedRoom_ = -1;
         firstRoom_ = false;
         PlanRoom(*room, local, direction);
         if (route_.empty()) ++unplannedRooms_;
     }
     if (route_.empty()) return;
     const Vec2Int local = cell - plannedRoom_->Position();
-    if (local != lastCell_) {
+    if (local != lastCell_ || noticedOffWay_ >= 0) {
         lastCell_ = local;
-        if (routeIndex_ + 1 < route_.size() && route_[routeIndex_ + 1] == local) {
+        if (noticedOffWay_ < 0 && routeIndex_ + 1 < route_.size() &&
+            route_[routeIndex_ + 1] == local) {
             ++routeIndex_;
         } else if (routeIndex_ + 1 < route_.size()) {
             // Off the planned way (a turn that did not take): plan again from here.
+            if (!Reacted(noticedOffWay_)) return;
+            noticedOffWay_ = -1;
             PlanRoom(*plannedRoom_, local, direction);
             if (route_.empty()) return;
         } else {
@@ -144,8 +167,19 @@ void BotPlayer::FollowRoute(Scene& scene) {
     const Vec2Int wanted = routeIndex_ + 1 < route_.size()
                                ? route_[routeIndex_ + 1] - route_[routeIndex_]
                                : Vec2Int{0, 1};
+    if (wanted == direction) return;
+    if (decidedIndex_ != routeIndex_) {
+        decidedIndex_ = routeIndex_;
+        missed_ = style_.missedTurns > 0.f && random_.Value() < style_.missedTurns;
+    }
     const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
-    if (wanted != direction && frame - lastPressFrame_ >= 2) PressTurn(wanted);
+    if (!missed_ && frame - lastPressFrame_ >= 2) PressTurn(wanted);
+}
+
+bool BotPlayer::Reacted(int64_t& noticed) {
+    const int64_t frame = static_cast<int64_t>(engine_->time().frameCount);
+    if (noticed < 0) noticed = frame;
+    return frame - noticed >= style_.reactionFrames;
 }
 
 void BotPlayer::PressTurn(Vec2Int direction) {

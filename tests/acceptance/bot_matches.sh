@@ -26,3 +26,11 @@ grep -q "^Match 3: .* rooms passed" "$tmp/a.txt" || { echo "failed: summary list
 # A wrong option is a usage error naming it.
 if "$tessel" bot --matches 0 2> "$tmp/err.txt"; then echo "failed: --matches 0 accepted"; exit 1; fi
 grep -q -- "--matches" "$tmp/err.txt" || { echo "failed: error does not name --matches"; cat "$tmp/err.txt"; exit 1; }
+
+# Several seeds as a newcomer: a line per seed and the summary of the first matches.
+"$tessel" bot --seeds 1-3 --newcomer > "$tmp/newcomer.txt"
+grep -q "^Seed 3: .* rooms passed" "$tmp/newcomer.txt" &&
+  grep -Eq "^3 seeds, first matches: [0-3] of 3 \([0-9]+%\) passed the [0-9]+ fixed first rooms; median [0-9.]+ rooms passed" "$tmp/newcomer.txt" ||
+  { echo "failed: the seeds summary"; cat "$tmp/newcomer.txt"; exit 1; }
+if "$tessel" bot --seeds 5-2 2> "$tmp/err.txt"; then echo "failed: --seeds 5-2 accepted"; exit 1; fi
+grep -q -- "--seeds" "$tmp/err.txt" || { echo "failed: error does not name --seeds"; cat "$tmp/err.txt"; exit 1; }
