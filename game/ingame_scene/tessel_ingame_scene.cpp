@@ -129,7 +129,9 @@ void TesselIngameScene::OnPlayerDead() {
     engine::Log::Info(kPlayerDeadLine);
     std::shared_ptr<metagame::TesselMatch> match = match_;
     auto* result = popupService_->SpawnOrGetPopup<ui::MatchResultPopup>(
-        [match](ui::MatchResultPopup& popup) { popup.Prepare(*match); });
+        [match, cause = ui::MatchResultPopup::CauseLine(*player_)](ui::MatchResultPopup& popup) {
+            popup.Prepare(*match, cause);
+        });
     engine::Ref<TesselGameService> game = game_;
     result->AddCloseListener([game] {
         if (game) game->ReloadIngame();

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "game/ingame_scene/doors/door.h"
+#include "game/ingame_scene/hazards/approaching_hazard.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
 #include "game/ingame_scene/player_module/player_body.h"
@@ -94,7 +95,12 @@ void Player::State::OnNewDoor(doors::Door&) {}
 void Player::State::OnGameStart() {}
 
 void Player::State::OnHitBy(hazards::Hazard& hazard) {
-    Context().causeOfDeath = "hit by " + hazard.sceneObject().name();
+    Player& player = Context();
+    player.causeOfDeath = "hit by " + hazard.sceneObject().name();
+    // Walls, spitters and door hazards are all walked into.
+    player.deathCause = hazard.IsProjectile() ? DeathCause::Shot
+                        : hazard.GetComponent<hazards::ApproachingHazard>() ? DeathCause::RisingWall
+                                                                            : DeathCause::Wall;
     ChangeState(std::make_shared<DeadState>());
 }
 
@@ -136,6 +142,9 @@ void Player::IdleState::TryEnterDoor() {
     if (player.PieceCount() < door->Requirement()) {
         player.causeOfDeath = "door wanted " + std::to_string(door->Requirement()) +
                               " pieces, carried " + std::to_string(player.PieceCount());
+        player.deathCause = DeathCause::Door;
+        player.doorRequired = door->Requirement();
+        player.doorCarried = player.PieceCount();
         ChangeState(std::make_shared<DeadState>());
     } else {
         ChangeState(std::make_shared<OpeningDoorState>(*door));

@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"

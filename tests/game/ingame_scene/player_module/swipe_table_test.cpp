@@ -13,6 +13,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_io.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/render_system.h"
 #include "game/ingame_scene/player_module/player_swipe_input.h"
 #include "platform/headless/script_player.h"
