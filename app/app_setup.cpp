@@ -10,6 +10,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "engine/platform.h"
+#include "framework/services/ads/ads_settings.h"
 #include "game/register_components.h"
 #if TESSEL_HAS_DESKTOP
 #include "platform/desktop/file_preferences_store.h"
@@ -55,6 +56,11 @@ int SelectScene(engine::Engine& engine, const std::optional<std::string>& scene)
     scenes.push_back(*scene);
     engine.SetBuildScenes(scenes);
     return static_cast<int>(scenes.size() - 1);
+}
+
+void OfferRewardedVideo(engine::AssetDatabase& assets) {
+    assets.Load<corvant::plinth::services::ads::AdsSettings>("ads/ads_settings.json")
+        ->offerRewardedVideo = true;
 }
 
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets) {

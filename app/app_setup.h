@@ -22,6 +22,9 @@ void RegisterAllComponents();
 std::unique_ptr<engine::PreferencesStore> OpenPreferences(const std::string& dir);
 // The build index of `scene` (added to the build when it is not part of it), or 0 without one.
 int SelectScene(engine::Engine& engine, const std::optional<std::string>& scene);
+// The demo switch --rewarded-video: the shipped ad settings offer the rewarded video, so the
+// result screen shows its ad button once the placement is ready.
+void OfferRewardedVideo(engine::AssetDatabase& assets);
 // Loads project.json into the engine (layers, build scenes).
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets);
 

@@ -5,6 +5,7 @@
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "engine/render/render_system.h"
 
 namespace tessel_app {
 namespace {
@@ -28,6 +29,8 @@ HeadlessRun::HeadlessRun(const std::string& assetsDir, uint64_t seed, engine::Da
     engine.random().Seed(seed);
     engine.SetPlatform(&platform);
     engine.SetAssets(&assets);
+    // Nothing draws a headless run's frames.
+    engine.GetSystem<engine::RenderSystem>().SetBuildsDrawList(false);
     ApplyProjectSettings(engine, assets);
 }
 

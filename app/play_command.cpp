@@ -27,6 +27,7 @@ namespace tessel_app {
 const char* const kPlayHelp =
     "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
     "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
+    "                   [--rewarded-video]\n"
     "\n"
     "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
     "Progress is kept in $XDG_DATA_HOME/tessel (or ~/.local/share/tessel). Losing focus pauses.\n"
@@ -41,7 +42,8 @@ const char* const kPlayHelp =
     "  --screenshot FILE  render --frames frames (default 60) at 1/60 s each and write the last\n"
     "                     as a PNG; with SDL_VIDEODRIVER=offscreen no display is needed\n"
     "  --stats            print frame times (median, 99th percentile) and the time to the\n"
-    "                     first frame as JSON when the run ends\n";
+    "                     first frame as JSON when the run ends\n"
+    "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n";
 
 namespace {
 
@@ -69,7 +71,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     Args args(
         argv,
         {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot"},
-        {"--help", "--touch", "--stats"});
+        {"--help", "--touch", "--stats", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kPlayHelp, stdout);
         return 0;
@@ -87,6 +89,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (!std::filesystem::is_directory(assetsDir))
         throw UsageError("--assets", "no folder '" + assetsDir + "'");
     engine::AssetDatabase assets(assetsDir);
+    if (args.Has("--rewarded-video")) OfferRewardedVideo(assets);
     const auto scene = args.Get("--scene");
     if (scene && !assets.Exists(*scene))
         throw UsageError("--scene", "no scene file '" + *scene + "' under " + assetsDir);

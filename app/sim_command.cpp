@@ -27,6 +27,7 @@ namespace tessel_app {
 const char* const kSimHelp =
     "usage: tessel sim [--scene FILE] [--script FILE] [--frames N] [--dt S] [--seed N]\n"
     "                  [--clock ISO] [--data-dir DIR] [--assets DIR] [--summary] [--report FILE]\n"
+    "                  [--rewarded-video]\n"
     "\n"
     "Runs a scene headless with a fixed time step, playing the input events of a script, and\n"
     "prints a JSON report (frames run, every match, the raised flags, the save document, log\n"
@@ -43,7 +44,8 @@ const char* const kSimHelp =
     "  --data-dir DIR  keep preferences in DIR (default: in memory, never the player's save)\n"
     "  --assets DIR    the assets folder (default: the project's own)\n"
     "  --summary       print a short account of the matches instead of the JSON report\n"
-    "  --report FILE   write the report there instead of standard output\n";
+    "  --report FILE   write the report there instead of standard output\n"
+    "  --rewarded-video  offer the rewarded video on the result screen (a demo of the ad flow)\n";
 
 namespace {
 
@@ -76,7 +78,7 @@ int RunSim(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--scene", "--script", "--frames", "--dt", "--seed", "--clock", "--data-dir",
                "--assets", "--report"},
-              {"--help", "--summary"});
+              {"--help", "--summary", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kSimHelp, stdout);
         return 0;
@@ -86,6 +88,13 @@ int RunSim(const std::vector<std::string>& argv) {
     const std::optional<std::string> sceneArg = args.Get("--scene");
     std::optional<platform::headless::SimScript> script;
     if (auto path = args.Get("--script")) {
+        using platform::headless::SimScript;
+        std::error_code ec;
+        if (std::filesystem::is_directory(*path, ec))
+            throw UsageError("--script", "'" + *path + "' is a folder, not a script file");
+        if (std::filesystem::file_size(*path, ec) > SimScript::kMaxBytes && !ec)
+            throw UsageError("--script", "'" + *path + "' is larger than " +
+                                             std::to_string(SimScript::kMaxBytes >> 20) + " MB");
         std::ifstream in(*path, std::ios::binary);
         if (!in) throw UsageError("--script", "cannot read '" + *path + "'");
         std::ostringstream text;
@@ -93,7 +102,8 @@ int RunSim(const std::vector<std::string>& argv) {
         script = platform::headless::SimScript::Parse(text.str(), *path);
     }
     const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
-    const int64_t frames = args.GetInt("--frames", defaultFrames, 1, 100'000'000);
+    const int64_t frames = args.GetInt("--frames", defaultFrames, 1,
+                                       platform::headless::SimScript::kMaxFrames);
     engine::DateTime start(2026, 1, 1, 12, 0, 0);
     if (auto clock = args.Get("--clock"); clock && !engine::DateTime::ParseIso(*clock, start))
         throw UsageError("--clock",
@@ -102,6 +112,7 @@ int RunSim(const std::vector<std::string>& argv) {
     const uint64_t seed = args.GetSeed("--seed", 1);
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
     HeadlessRun run(assetsDir, seed, start, args.Get("--data-dir"));
+    if (args.Has("--rewarded-video")) OfferRewardedVideo(run.assets);
     if (sceneArg && !run.assets.Exists(*sceneArg))
         throw UsageError("--scene", "no scene file '" + *sceneArg + "' under " + assetsDir);
     engine::Engine& eng = run.engine;

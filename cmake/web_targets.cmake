@@ -8,7 +8,7 @@ set_target_properties(tessel PROPERTIES EXCLUDE_FROM_ALL ON
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_library(platform_web STATIC ${web_sources})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(platform_web PUBLIC engine platform_gl platform_openal
+target_link_libraries(platform_web PUBLIC engine platform_gl platform_openal platform_preferences
   PRIVATE nlohmann_json::nlohmann_json tessel_warnings)
 
 file(GLOB app_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)

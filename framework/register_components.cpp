@@ -33,10 +33,12 @@
 #include "framework/services/visual_effects/register_vfx_components.h"
 #include "framework/tweens/tween_scripts/fade.h"
 #include "framework/tweens/tween_scripts/random_wobble.h"
+#include "framework/tweens/tween_scripts/punch.h"
 #include "framework/tweens/tween_scripts/set_scale.h"
 #include "framework/tweens/tween_scripts/spin.h"
 #include "framework/tweens/tween_scripts/wobble.h"
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
+#include "framework/utils/handhelds/turn_device_hint.h"
 #include "framework/utils/scripts/animator_bool_trigger.h"
 #include "framework/utils/scripts/lock_transform_local_position.h"
 #include "framework/utils/scripts/lock_transform_position.h"
@@ -102,6 +104,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(
         "Fire", &services::events::FireEvent::Fire);
     registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");
+    registry.Register<utils::handhelds::TurnDeviceHint>("TurnDeviceHint");
     engine::ComponentMethods::Global().Register<utils::handhelds::HapticFeedbackTrigger>(
         "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
     registry.Register<utils::scripts::LockTransformPosition>("LockTransformPosition");
@@ -127,6 +130,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         auto& methods = engine::ComponentMethods::Global();
         registry.Register<Fade>("Fade");
         methods.Register<Fade>("Run", &Fade::Run);
+        registry.Register<Punch>("Punch");
+        methods.Register<Punch>("Run", &Punch::Run);
         registry.Register<SetScale>("SetScale");
         methods.Register<SetScale>("Run", &SetScale::Run);
         registry.Register<Wobble>("Wobble");

@@ -39,7 +39,10 @@
 #include "game/metagame/tessel_metagame_service.h"
 #include "game/quests/tessel_quest_service.h"
 #include "game/ui/daily_quest_display_panel.h"
+#include "game/ingame_scene/ui/pause_popup.h"
 #include "game/ingame_scene/ui/quest_button.h"
+#include "game/ingame_scene/ui/settings_popup.h"
+#include "game/ingame_scene/ui/share_score_button.h"
 #include "game/ui/quest_popup.h"
 #include "game/save/tessel_save_service.h"
 #include "game/store/tessel_store_service.h"
@@ -98,6 +101,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ui::DailyQuestDisplayPanel>("DailyQuestDisplayPanel");
     registry.Register<ui::QuestPopup>("QuestPopup");
     registry.Register<ingame_scene::ui::QuestButton>("QuestButton");
+    registry.Register<ingame_scene::ui::PausePopup>("PausePopup");
+    registry.Register<ingame_scene::ui::PauseButton>("PauseButton");
+    registry.Register<ingame_scene::ui::SettingsPopup>("SettingsPopup");
+    registry.Register<ingame_scene::ui::SettingsButton>("SettingsButton");
+    registry.Register<ingame_scene::ui::ShareScoreButton>("ShareScoreButton");
     engine::ComponentMethods::Global().Register<ingame_scene::ui::StoreMenuPopup>(
         "StartClosing", &ingame_scene::ui::StoreMenuPopup::StartClosing);
     engine::ComponentMethods::Global().Register<ui::DailyQuestDisplayPanel>(

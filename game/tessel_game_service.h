@@ -1,11 +1,12 @@
 // TesselGameService: the service that knows the running in-game scene and reloads it. Prepared
 // once per run, it owns the glue that writes currency and high scores to the save (TesselSaver)
-// and the resolver that pays the daily quest's prize.
+// and the resolver that pays the daily quest's prize, and it keeps the player's settings.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/ref.h"
 #include "framework/services/service.h"
 
@@ -29,6 +30,10 @@ class TesselIngameScene;
 namespace corvant::grids {
 class WorldGrid;
 }
+namespace corvant::tessel::settings {
+class ColourPalette;
+class SettingsController;
+}  // namespace corvant::tessel::settings
 
 namespace corvant::tessel {
 
@@ -36,6 +41,9 @@ class TesselSaver;
 
 class TesselGameService : public plinth::services::Service {
   public:
+    // The look worn when the player asks for the colour-blind-safe palette.
+    engine::AssetRef<settings::ColourPalette> colourBlindPalette;
+
     TesselGameService();
     ~TesselGameService() override;
 
@@ -53,6 +61,8 @@ class TesselGameService : public plinth::services::Service {
     void ReloadIngame();
     bool initialized() const { return initialized_; }
     int32_t ingameSceneId() const { return ingameSceneId_; }
+    // The player's settings, read and applied when the service is prepared.
+    settings::SettingsController& settings() const;
 
     void OnMatchCompleted(metagame::TesselMatch& match);
     void Verify() override {}
@@ -75,6 +85,7 @@ class TesselGameService : public plinth::services::Service {
     // Live as long as the service, that is for the whole run.
     std::unique_ptr<TesselSaver> saver_;
     std::unique_ptr<quests::QuestCollectResolver> questResolver_;
+    std::unique_ptr<settings::SettingsController> settings_;
 };
 
 }  // namespace corvant::tessel

@@ -16,6 +16,7 @@ void TesselSaver::Init() {
     if (!meta || listening_) return;
     meta->CurrencyChanged.Add(this, &TesselSaver::OnCoinsChanged);
     meta->HighScoreUpdated.Add(this, &TesselSaver::OnHighScoreUpdated);
+    meta->MatchSettled.Add(this, &TesselSaver::OnMatchSettled);
     listening_ = true;
 }
 
@@ -24,6 +25,7 @@ void TesselSaver::Cleanup() {
     if (meta && listening_) {
         meta->CurrencyChanged.Remove(this, &TesselSaver::OnCoinsChanged);
         meta->HighScoreUpdated.Remove(this, &TesselSaver::OnHighScoreUpdated);
+        meta->MatchSettled.Remove(this, &TesselSaver::OnMatchSettled);
     }
     listening_ = false;
 }
@@ -34,6 +36,11 @@ void TesselSaver::OnCoinsChanged(int32_t result, int32_t) {
 
 void TesselSaver::OnHighScoreUpdated(int32_t score) {
     if (save::TesselSaveService* s = saveService_.Get()) s->OnNewHighScore(score);
+}
+
+// A match's score and payout are durable before the next screen shows.
+void TesselSaver::OnMatchSettled(metagame::TesselMatch&) {
+    if (save::TesselSaveService* s = saveService_.Get()) s->Sync();
 }
 
 }  // namespace corvant::tessel

@@ -1,5 +1,5 @@
 // TesselSaver: the glue that writes currency and high-score changes announced by the metagame
-// service into the save document. It listens from Init until Cleanup (or its destruction).
+// service into the save document, and makes it durable when a match is settled. It listens from Init until Cleanup (or its destruction).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 namespace corvant::tessel::metagame {
 class TesselMetagameService;
+class TesselMatch;
 }
 namespace corvant::tessel::save {
 class TesselSaveService;
@@ -30,6 +31,7 @@ class TesselSaver {
     // The new total goes to the save; the change itself is not needed.
     void OnCoinsChanged(int32_t result, int32_t delta);
     void OnHighScoreUpdated(int32_t score);
+    void OnMatchSettled(metagame::TesselMatch& match);
 
   private:
     engine::Ref<metagame::TesselMetagameService> metagameService_;

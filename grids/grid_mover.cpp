@@ -25,6 +25,7 @@ void GridMover::Init(WorldGrid& grid) {
     if (!configs) configs = std::make_shared<GridMovementConfigs>();
     direction = configs->startDirection;
     grid_ = &grid;
+    dampVelocity = {};  // a reused mover starts as still as a new one
     snappedGridPos = grid.WorldToGridSnapped(sceneObject().position());
     gridPos = snappedGridPos.ToVec2();
 }

@@ -6,6 +6,7 @@
 #include "engine/platform.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
+#include "framework/utils/handhelds/vibration.h"
 #include "game/flag_ids.h"
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
@@ -38,15 +39,19 @@ std::string WebGameState(engine::Engine& engine) {
     }
     state["flags"] = flags;
     state["inMatch"] = inMatch;
+    state["vibration"] = corvant::plinth::utils::handhelds::Vibration::IsEnabled();
 
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
     auto* scene = game ? game->ActiveScene() : nullptr;
     auto* player = scene ? scene->player() : nullptr;
     if (player) {
-        json p = {{"pieces", player->PieceCount()}};
+        json p = {{"pieces", player->PieceCount()},
+                  {"causeOfDeath", player->causeOfDeath}};
         if (auto* body = player->Body(); body && body->mover) {
             const engine::Vec2 d = body->mover->Direction();
             p["direction"] = json::array({d.x, d.y});
+            const engine::Vec2 at = body->mover->GridPos();
+            p["gridPos"] = json::array({at.x, at.y});
         }
         using corvant::tessel::ingame_scene::player_module::PlayerSwipeInput;
         auto* body = player->Body();

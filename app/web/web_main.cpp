@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "framework/utils/handhelds/vibration.h"
 #include "platform/openal/openal_audio_device.h"
 #include "platform/web/console_sink.h"
 #include "platform/web/web_app.h"
@@ -47,6 +48,9 @@ void Start(WebGame& game) {
     game.debug =
         std::make_unique<platform::web::WebDebugHook>(eng, *game.app, game.platform, game.console);
     game.debug->gameState = [&eng] { return tessel_app::WebGameState(eng); };
+    game.debug->setVibrationEnabled = [](bool on) {
+        corvant::plinth::utils::handhelds::Vibration::SetEnabled(on);
+    };
     game.app->afterFrame = [&game] { game.debug->AfterFrame(); };
     game.app->Start();
 }

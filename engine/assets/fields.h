@@ -74,6 +74,16 @@ class Fields {
             Leave();
         }
     }
+    // An optional count, score or balance: a negative value is rejected while loading.
+    template <class T>
+    void NonNegative(const char* name, T& value) {
+        if (Enter(name, false)) {
+            Visit(value);
+            if (loading() && value < 0)
+                Fail("expected a number of at least 0, found " + std::to_string(value));
+            Leave();
+        }
+    }
     // An enumeration written by name (a number is accepted too).
     template <class E>
     void Enum(const char* name, E& value, std::initializer_list<EnumName> names) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/errors.h"
@@ -29,7 +30,42 @@ void Image::SetPixel(int x, int y, Rgba8 c) {
     p[3] = c.a;
 }
 
+namespace {
+
+// The decoder trusts a PNG chunk's declared length and reserves it before reading: every chunk
+// must fit in the bytes there are, and the picture's size is checked, before it runs.
+void CheckBounds(const std::string& bytes, const std::string& sourceName) {
+    static constexpr char kPng[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.compare(0, 8, kPng, 8) == 0) {
+        std::size_t at = 8;
+        while (at + 8 <= bytes.size()) {
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+            const uint64_t length = (uint64_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+            if (length + 12 > bytes.size() - at)
+                throw AssetError(sourceName, "",
+                                 "not a readable picture (its chunk at byte " +
+                                     std::to_string(at) + " declares " + std::to_string(length) +
+                                     " bytes, but the file ends before)");
+            if (std::memcmp(p + 4, "IEND", 4) == 0) break;
+            at += 12 + length;
+        }
+    }
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > kMaxImageSide || h > kMaxImageSide))
+        throw AssetError(sourceName, "",
+                         "a " + std::to_string(w) + "x" + std::to_string(h) +
+                             " picture is larger than " + std::to_string(kMaxImageSide) +
+                             " pixels a side");
+}
+
+}  // namespace
+
 Image DecodeImage(const std::string& bytes, const std::string& sourceName, ImageOrigin origin) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw AssetError(sourceName, "", "not a readable picture (larger than 2 GB)");
+    CheckBounds(bytes, sourceName);
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);

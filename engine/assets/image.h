@@ -27,8 +27,12 @@ struct Image {
     void SetPixel(int x, int y, Rgba8 c);
 };
 
+// Pictures larger than this on either side are refused before they are decoded.
+inline constexpr int kMaxImageSide = 8192;
+
 // Decodes a PNG (or any format stb_image reads). A missing or undecodable file is an AssetError
-// naming `sourceName` and the decoder's reason.
+// naming `sourceName` and the decoder's reason; so is a PNG chunk that declares more bytes than
+// the file has, or a picture larger than kMaxImageSide, both found before anything is reserved.
 Image DecodeImage(const std::string& bytes, const std::string& sourceName,
                   ImageOrigin origin = ImageOrigin::TopLeft);
 Image LoadImageFile(const std::string& path, ImageOrigin origin = ImageOrigin::TopLeft);

@@ -28,7 +28,7 @@ std::string PointerJoin(const std::string& base, std::string_view segment) {
 json ParseJson(const std::string& text, const std::string& file) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax errors and numbers out of any range
         throw AssetError(file, "", std::string("not valid JSON: ") + e.what());
     }
 }
@@ -95,7 +95,11 @@ void JsonReader::Value(uint32_t& v) {
 
 void JsonReader::Value(int64_t& v) {
     const json& n = Node();
-    if (n.is_number_integer()) {
+    if (n.is_number_unsigned()) {
+        if (n.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            Fail("integer " + n.dump() + " does not fit 64 bits");
+        v = static_cast<int64_t>(n.get<uint64_t>());
+    } else if (n.is_number_integer()) {
         v = n.get<int64_t>();
     } else if (n.is_number_float() && std::floor(n.get<double>()) == n.get<double>() &&
                std::fabs(n.get<double>()) < 9e15) {
@@ -105,9 +109,16 @@ void JsonReader::Value(int64_t& v) {
     }
 }
 
+float JsonReader::Float(const json& node, const char* what) {
+    if (!node.is_number()) Expected(what);
+    const double d = node.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        Fail("number " + node.dump() + " is out of range");
+    return static_cast<float>(d);
+}
+
 void JsonReader::Value(float& v) {
-    if (!Node().is_number()) Expected("a number");
-    v = Node().get<float>();
+    v = Float(Node(), "a number");
 }
 
 void JsonReader::Value(double& v) {
@@ -123,10 +134,7 @@ void JsonReader::Value(std::string& v) {
 void JsonReader::Numbers(float* out, std::size_t n, const char* what) {
     const json& node = Node();
     if (!node.is_array() || node.size() != n) Expected(what);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!node[i].is_number()) Expected(what);
-        out[i] = node[i].get<float>();
-    }
+    for (std::size_t i = 0; i < n; ++i) out[i] = Float(node[i], what);
 }
 
 void JsonReader::Value(Vec2& v) {
@@ -146,6 +154,10 @@ void JsonReader::Value(Vec2Int& v) {
     if (!node.is_array() || node.size() != 2 || !node[0].is_number_integer() ||
         !node[1].is_number_integer())
         Expected("an array of 2 integers");
+    for (const json& e : node)
+        if (e.is_number_unsigned() ? e.get<uint64_t>() > INT32_MAX
+                                   : e.get<int64_t>() < INT32_MIN || e.get<int64_t>() > INT32_MAX)
+            Fail("integer " + e.dump() + " does not fit 32 bits");
     v = {node[0].get<int32_t>(), node[1].get<int32_t>()};
 }
 
@@ -158,10 +170,8 @@ void JsonReader::Value(Color& v) {
     }
     if (node.is_array() && (node.size() == 3 || node.size() == 4)) {
         float a[4] = {0, 0, 0, 1};
-        for (std::size_t i = 0; i < node.size(); ++i) {
-            if (!node[i].is_number()) Expected("a colour [r, g, b] or [r, g, b, a]");
-            a[i] = node[i].get<float>();
-        }
+        for (std::size_t i = 0; i < node.size(); ++i)
+            a[i] = Float(node[i], "a colour [r, g, b] or [r, g, b, a]");
         v = {a[0], a[1], a[2], a[3]};
         return;
     }
@@ -189,7 +199,8 @@ void JsonReader::EnumValue(int& v, std::span<const EnumName> names) {
         Fail("unknown value \"" + s + "\" (expected one of: " + options + ")");
     }
     if (node.is_number_integer()) {
-        int w = node.get<int>();
+        int32_t w = 0;
+        Value(w);
         if (names.empty()) {
             v = w;
             return;

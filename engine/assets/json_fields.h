@@ -74,6 +74,8 @@ class JsonReader final : public Fields {
     const nlohmann::json& Node() const { return *stack_.back().node; }
     [[noreturn]] void Expected(const char* what);
     void Numbers(float* out, std::size_t n, const char* what);
+    // A number that fits a float; else an error naming it (`what` is what was expected).
+    float Float(const nlohmann::json& node, const char* what);
 
     std::vector<Frame> stack_;
     std::string file_;

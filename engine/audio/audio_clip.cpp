@@ -63,6 +63,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int frequenc
     clip->name_ = std::move(name);
     clip->frequency_ = frequency;
     clip->channels_ = channels;
+    clip->frames_ = samples.size() / static_cast<std::size_t>(channels);
     clip->pcm_ = std::make_shared<const std::vector<float>>(std::move(samples));
     return clip;
 }
@@ -91,20 +92,28 @@ void AudioClip::Validate() {
             "a clip needs either \"layers\" (a synthesized sound) or \"song\" and \"layer\" (a "
             "layer of a music loop)");
     channels_ = 1;
+    pcm_ = nullptr;
     if (music) {
-        pcm_ = song_->Layer(layer_);
-        if (!pcm_)
+        if (!song_->HasLayer(layer_))
             throw AssetError(assetPath(), "/layer",
                              "the song " + song_.path() + " has no layer \"" + layer_ +
                                  "\" (it has: " + song_->LayerNames() + ")");
         frequency_ = song_->rate();
+        frames_ = song_->loopFrames();
         return;
     }
     frequency_ = rate_;
     float end = 0;
     for (const SoundLayer& l : layers_) end = std::max(end, l.End());
-    auto pcm = std::make_shared<std::vector<float>>(
-        static_cast<std::size_t>(std::ceil(end * static_cast<float>(rate_))), 0.f);
+    frames_ = static_cast<std::size_t>(std::ceil(end * static_cast<float>(rate_)));
+}
+
+void AudioClip::Render() const {
+    if (song_) {
+        pcm_ = song_->Layer(layer_);
+        return;
+    }
+    auto pcm = std::make_shared<std::vector<float>>(frames_, 0.f);
     uint32_t seed = 1;
     for (const SoundLayer& l : layers_) {
         const float base = l.BaseFrequency();

@@ -1,5 +1,7 @@
 // AudioClip: PCM samples with their rate and channel count. Clips are data assets: a clip file is
-// a synthesis recipe, rendered once when the asset loads, either a sound made of layered voices
+// a synthesis recipe, checked when the asset loads and rendered when its samples are first read
+// (so a run without a sound device, which only needs lengths, renders nothing), either a sound
+// made of layered voices
 //     { "layers": [ { "wave": "triangle", "note": "E5", "sweep": 12, "decay": 0.12 } ] }
 // or one layer of a rendered music loop
 //     { "song": "asset:audio/music/main.music.json", "layer": "danger" }
@@ -52,27 +54,30 @@ class AudioClip final : public DataAsset {
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     // Number of frames (samples per channel).
-    std::size_t samples() const {
-        return channels_ > 0 ? data().size() / static_cast<std::size_t>(channels_) : 0;
-    }
+    std::size_t samples() const { return frames_; }
     // Seconds.
     float length() const {
         return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_)
                               : 0.f;
     }
+    // The interleaved samples, rendered from the recipe on the first call.
     std::span<const float> data() const {
+        if (!pcm_ && frames_ > 0) Render();
         return pcm_ ? std::span<const float>(*pcm_) : std::span<const float>();
     }
 
     void Describe(Fields& f) override;
-    // Renders the recipe.
+    // Checks the recipe and works out the clip's length.
     void Validate() override;
 
   private:
     std::string name_;
     int frequency_ = 44100;
     int channels_ = 1;
-    std::shared_ptr<const std::vector<float>> pcm_;
+    std::size_t frames_ = 0;
+    mutable std::shared_ptr<const std::vector<float>> pcm_;
+
+    void Render() const;
 
     // The recipe.
     int rate_ = 44100;

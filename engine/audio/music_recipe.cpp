@@ -144,22 +144,30 @@ void MusicRecipe::Validate() {
     // A whole number of frames per step keeps every step, and the loop, on the grid.
     stepFrames_ = static_cast<std::size_t>(std::lround(
         static_cast<double>(rate_) * 60.0 / (static_cast<double>(tempo_) * stepsPerBeat_)));
-    const std::size_t loopFrames = stepFrames_ * static_cast<std::size_t>(steps_);
-    const float stepSeconds = static_cast<float>(stepFrames_) / static_cast<float>(rate_);
-
+    for (std::size_t li = 0; li < layers_.size(); ++li)
+        for (std::size_t ti = 0; ti < layers_[li].tracks.size(); ++ti)
+            if (!FindInstrument(layers_[li].tracks[ti].instrument))
+                fail("/layers/" + std::to_string(li) + "/tracks/" + std::to_string(ti) +
+                         "/instrument",
+                     "no instrument named \"" + layers_[li].tracks[ti].instrument + "\"");
     rendered_.clear();
+}
+
+const MusicInstrument* MusicRecipe::FindInstrument(std::string_view name) const {
+    for (const MusicInstrument& m : instruments_)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+void MusicRecipe::Render() const {
+    const std::size_t loopFrames = this->loopFrames();
+    const float stepSeconds = static_cast<float>(stepFrames_) / static_cast<float>(rate_);
     for (std::size_t li = 0; li < layers_.size(); ++li) {
         const MusicLayer& layer = layers_[li];
         auto pcm = std::make_shared<std::vector<float>>(loopFrames, 0.f);
         for (std::size_t ti = 0; ti < layer.tracks.size(); ++ti) {
             const MusicTrack& track = layer.tracks[ti];
-            auto inst =
-                std::find_if(instruments_.begin(), instruments_.end(),
-                             [&](const MusicInstrument& m) { return m.name == track.instrument; });
-            if (inst == instruments_.end())
-                fail("/layers/" + std::to_string(li) + "/tracks/" + std::to_string(ti) +
-                         "/instrument",
-                     "no instrument named \"" + track.instrument + "\"");
+            const MusicInstrument* inst = FindInstrument(track.instrument);
             float own = 0;
             NoteFrequency(inst->note, own);
             SynthVoice voice = inst->voice;
@@ -181,7 +189,13 @@ void MusicRecipe::Validate() {
     }
 }
 
+bool MusicRecipe::HasLayer(std::string_view name) const {
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [&](const MusicLayer& l) { return l.name == name; });
+}
+
 std::shared_ptr<const std::vector<float>> MusicRecipe::Layer(std::string_view name) const {
+    if (rendered_.empty()) Render();
     for (std::size_t i = 0; i < layers_.size() && i < rendered_.size(); ++i)
         if (layers_[i].name == name) return rendered_[i];
     return nullptr;

@@ -1,5 +1,5 @@
-// MusicRecipe: a piece of music as a data asset, rendered into seamless loops when it loads, one
-// loop per layer. A tempo and a step grid, named instruments (synth voices) and layers of tracks,
+// MusicRecipe: a piece of music as a data asset, checked when it loads and rendered into seamless
+// loops, one per layer, when a layer is first asked for (a run that plays nothing renders nothing). A tempo and a step grid, named instruments (synth voices) and layers of tracks,
 // each track an instrument playing a step pattern:
 //     "pattern": "C5 - E5 . G5 - . . C5+E5 - - - x . . ."
 // Tokens are one per step: a note name (or several joined with "+", a chord) starts notes, "x"
@@ -57,11 +57,15 @@ struct MusicLayer {
 class MusicRecipe final : public DataAsset {
   public:
     void Describe(Fields& f) override;
-    // Renders every layer.
+    // Checks the instruments, layers and tracks and works out the loop's length.
     void Validate() override;
 
-    // The rendered loop of a layer (mono, rate()), or null when there is no such layer.
+    // The rendered loop of a layer (mono, rate()), or null when there is no such layer. The
+    // first call renders every layer.
     std::shared_ptr<const std::vector<float>> Layer(std::string_view name) const;
+    bool HasLayer(std::string_view name) const;
+    // Frames in each layer's loop.
+    std::size_t loopFrames() const { return stepFrames_ * static_cast<std::size_t>(steps_); }
     // The layer names, comma separated (for messages).
     std::string LayerNames() const;
     int rate() const { return rate_; }
@@ -76,7 +80,10 @@ class MusicRecipe final : public DataAsset {
     int rate_ = 44100;
     std::vector<MusicInstrument> instruments_;
     std::vector<MusicLayer> layers_;
-    std::vector<std::shared_ptr<const std::vector<float>>> rendered_;
+    const MusicInstrument* FindInstrument(std::string_view name) const;
+    void Render() const;
+
+    mutable std::vector<std::shared_ptr<const std::vector<float>>> rendered_;
     std::size_t stepFrames_ = 0;
 };
 

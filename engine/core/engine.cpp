@@ -371,6 +371,12 @@ void Engine::DontDestroyOnLoad(SceneObject* obj) {
     obj->Root()->dontDestroyOnLoad_ = true;
 }
 
+std::size_t Engine::ObjectCount() const {
+    std::size_t n = 0;
+    for (auto& r : roots_) ForEachPreOrder(*r, [&n](SceneObject&) { ++n; });
+    return n;
+}
+
 SceneObject* Engine::FindObject(std::string_view path) const {
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
     auto slash = path.find('/');

@@ -65,6 +65,8 @@ class Engine {
     // object whose hooks are on the stack; game code uses Destroy.
     void DestroyImmediate(SceneObject* obj);
     std::size_t RootCount() const { return roots_.size(); }
+    // Every live object, children included (for tests and benchmarks).
+    std::size_t ObjectCount() const;
     SceneObject* GetRoot(std::size_t i) const { return roots_[i].get(); }
     // A root object by name, or an object by absolute path ("/Player/Model").
     SceneObject* FindObject(std::string_view path) const;

@@ -75,6 +75,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     from.erase(it);
     parent_ = newParent;
     (newParent ? newParent->children_ : engine_->roots_).push_back(std::move(self));
+    TransformChanged();
     if (newParent && dontDestroyOnLoad_) dontDestroyOnLoad_ = false;
 
     if (keepWorld) {
@@ -82,7 +83,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         SetRotation(wr);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
     }
     bool nowActive = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (wasActive && !nowActive) engine_->DeactivateTree(*this);
@@ -111,29 +112,47 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(cur);
 }
 
-Vec3 SceneObject::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void SceneObject::UpdateWorld() const {
+    // The same arithmetic as placing a point through the parent, so cached and fresh values agree.
+    if (parent_) {
+        const WorldTransform& p = parent_->World();
+        world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vec3::Scale(p.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldDirty_ = false;
+}
+
+void SceneObject::TransformChanged() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    matrixDirty_ = true;
+    ++transformVersion_;
+    for (auto& ch : children_) ch->TransformChanged();
+}
+
+const Matrix4& SceneObject::localToWorldMatrix() const {
+    if (matrixDirty_ || worldDirty_) {
+        const WorldTransform& w = World();
+        matrix_ = Matrix4::TRS(w.position, w.rotation, w.scale);
+        matrixDirty_ = false;
+    }
+    return matrix_;
 }
 
 void SceneObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void SceneObject::SetRotation(Quat world) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
-}
-
-Vec3 SceneObject::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world);
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
-    Vec3 p = rotation() * Vec3::Scale(lossyScale(), local);
-    return position() + p;
+    const WorldTransform& w = World();
+    return w.position + w.rotation * Vec3::Scale(w.scale, local);
 }
 
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {

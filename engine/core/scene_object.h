@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/matrix4.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 
@@ -49,26 +50,44 @@ class SceneObject final : public Object {
     bool IsChildOf(const SceneObject* ancestor) const;
     SceneObject* Root();
 
-    // Transform: local values and their world equivalents through the parents.
+    // Transform: local values and their world equivalents through the parents. The world values
+    // are cached and recomputed only after the object or one of its parents changed.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        TransformChanged();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        TransformChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        TransformChanged();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
-    Vec3 position() const;
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+    Vec3 position() const { return World().position; }
     void SetPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return World().rotation; }
     void SetRotation(Quat world);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return World().scale; }
+    // Local to world: TRS of the world position, rotation and scale.
+    const Matrix4& localToWorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 forward() const { return rotation() * Vec3::Forward(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
+    // Differs from any value read before whenever the world transform may have changed since
+    // (the object's own or a parent's), so caches of world-space data know when to refresh.
+    uint32_t transformVersion() const {
+        World();
+        return transformVersion_;
+    }
 
     // Components.
     template <class T, class... A>
@@ -137,6 +156,20 @@ class SceneObject final : public Object {
     Component* Attach(std::unique_ptr<Component> c, uint32_t hookMask);
     void RefreshActiveInHierarchy();
 
+    struct WorldTransform {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1, 1, 1};
+    };
+    const WorldTransform& World() const {
+        if (worldDirty_) UpdateWorld();
+        return world_;
+    }
+    void UpdateWorld() const;
+    // Marks the world values of this object and its subtree stale. A stale object's descendants
+    // are all stale too, so the walk stops at one that already is.
+    void TransformChanged();
+
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -151,6 +184,11 @@ class SceneObject final : public Object {
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable WorldTransform world_;
+    mutable Matrix4 matrix_;
+    mutable bool worldDirty_ = true;
+    mutable bool matrixDirty_ = true;
+    uint32_t transformVersion_ = 0;
 };
 
 template <class T>

@@ -12,6 +12,7 @@ class BoxCollider : public Collider {
 
     void Describe(Fields& f) override;
     ColliderShape WorldShape() const override;
+    Vec3 LocalExtent() const override { return size; }
 };
 
 }  // namespace engine

@@ -27,13 +27,16 @@ class Collider : public Component {
 
     // The collider's shape in world space from its object's current transform.
     virtual ColliderShape WorldShape() const = 0;
+    // The size fields of the shape in its object's space (a box's size, a sphere's radius in x):
+    // with the centre, the object's transform version, layer and trigger flag they decide whether
+    // the world shape needs computing again.
+    virtual Vec3 LocalExtent() const = 0;
     // The bounds as of the last physics step (or registration).
     Bounds bounds() const;
     SceneObject& transform() const { return sceneObject(); }
 
   protected:
-    // The object's world position, rotation and scale in one walk up the hierarchy (the same
-    // values SceneObject's own accessors give, without their repeated walks).
+    // The object's world position, rotation and scale.
     struct Pose {
         Vec3 position;
         Quat rotation;

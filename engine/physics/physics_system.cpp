@@ -88,6 +88,9 @@ void PhysicsSystem::Register(Collider& c) {
     b.collider = &c;
     b.object = &c.sceneObject();
     b.shape = c.WorldShape();
+    b.transformVersion = b.object->transformVersion();
+    b.localCenter = c.center;
+    b.localExtent = c.LocalExtent();
     b.layer = b.object->layer();
     b.trigger = c.isTrigger;
     b.live = true;
@@ -133,9 +136,18 @@ Bounds PhysicsSystem::BodyBounds(const Collider& c) const {
 
 bool PhysicsSystem::Sync(uint32_t id) {
     Body& b = bodies_[id];
-    const ColliderShape shape = b.collider->WorldShape();
+    const Collider& c = *b.collider;
     const int layer = b.object->layer();
-    const bool trigger = b.collider->isTrigger;
+    const bool trigger = c.isTrigger;
+    const uint32_t version = b.object->transformVersion();
+    const Vec3 extent = c.LocalExtent();
+    if (version == b.transformVersion && c.center == b.localCenter && extent == b.localExtent &&
+        layer == b.layer && trigger == b.trigger)
+        return false;
+    b.transformVersion = version;
+    b.localCenter = c.center;
+    b.localExtent = extent;
+    const ColliderShape shape = c.WorldShape();
     if (shape == b.shape && layer == b.layer && trigger == b.trigger) return false;
     if (!(shape.bounds == b.shape.bounds)) hash_.Set(id, hash_.RangeOf(shape.bounds));
     b.shape = shape;

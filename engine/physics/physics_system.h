@@ -1,7 +1,8 @@
 // PhysicsSystem: the engine module behind trigger volumes and raycasts.
 //
 // After each fixed step it brings every registered collider up to its object's current transform
-// and finds the pairs that overlap, through a uniform spatial hash: only colliders whose shape,
+// (only those whose object moved or whose fields changed are computed again) and finds the pairs
+// that overlap, through a uniform spatial hash: only colliders whose shape,
 // layer or trigger flag changed since the last step are tested again, against their neighbours.
 // A pair counts when at least one side is a trigger, the two colliders sit on different objects
 // and the layer matrix lets their layers collide. New pairs call OnTriggerEnter, and pairs that
@@ -101,6 +102,9 @@ class PhysicsSystem final : public EngineSystem {
         Collider* collider = nullptr;  // registered colliders always leave before they are freed
         const SceneObject* object = nullptr;
         ColliderShape shape;
+        // What the shape was computed from: unchanged, the collider is not looked at again.
+        uint32_t transformVersion = 0;
+        Vec3 localCenter, localExtent;
         int layer = 0;
         bool trigger = false;
         bool live = false;

@@ -21,6 +21,7 @@ SpatialHash::SpatialHash(float cellSize) : cellSize_(cellSize) {
     if (!(cellSize > 0))
         throw InvalidOperationError("the spatial hash's cell size must be positive");
     buckets_.resize(kInitialBuckets);
+    ReserveBuckets();
     mask_ = static_cast<uint32_t>(kInitialBuckets - 1);
 }
 
@@ -92,10 +93,17 @@ void SpatialHash::Unfile(uint32_t id, const CellRange& range) {
     entries_ -= static_cast<std::size_t>(range.CellCount());
 }
 
+void SpatialHash::ReserveBuckets() {
+    // Room in every bucket up front: a world that keeps moving into new cells (a long climb)
+    // then files into buckets without allocating.
+    for (auto& bucket : buckets_) bucket.reserve(kBucketReserve);
+}
+
 void SpatialHash::Grow() {
     std::size_t n = buckets_.size();
     while (n < entries_ * 2) n *= 2;
     buckets_.assign(n, {});
+    ReserveBuckets();
     mask_ = static_cast<uint32_t>(n - 1);
     oversized_.clear();
     entries_ = 0;

@@ -65,6 +65,8 @@ class SpatialHash {
     void File(uint32_t id, const CellRange& range);
     void Unfile(uint32_t id, const CellRange& range);
     void Grow();
+    void ReserveBuckets();
+    static constexpr std::size_t kBucketReserve = 4;
 
     float cellSize_;
     std::vector<std::vector<uint32_t>> buckets_;

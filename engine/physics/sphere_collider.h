@@ -11,6 +11,7 @@ class SphereCollider : public Collider {
 
     void Describe(Fields& f) override;
     ColliderShape WorldShape() const override;
+    Vec3 LocalExtent() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/assets/fields.h"
+
 namespace engine {
 
 namespace {
@@ -128,6 +130,14 @@ const MeshData& BuiltinMesh(MeshId id) {
 const char* MeshName(MeshId id) {
     static const char* names[] = {"Cube", "Sphere", "Cylinder", "Quad", "Arrow"};
     return names[static_cast<int>(id)];
+}
+
+void VisitField(Fields& f, MeshId& id) {
+    static constexpr EnumName kNames[] = {
+        {"Cube", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Quad", 3}, {"Arrow", 4}};
+    int v = static_cast<int>(id);
+    f.EnumValue(v, kNames);
+    id = static_cast<MeshId>(v);
 }
 
 }  // namespace engine

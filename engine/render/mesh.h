@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Fields;
+
 enum class MeshId : uint8_t { Cube = 0, Sphere = 1, Cylinder = 2, Quad = 3, Arrow = 4 };
 inline constexpr int kMeshCount = 5;
 
@@ -22,5 +24,7 @@ struct MeshData {
 // Generated on first use and kept for the program's life.
 const MeshData& BuiltinMesh(MeshId id);
 const char* MeshName(MeshId id);
+// A mesh field in data, by name ("Cube", "Sphere", "Cylinder", "Quad", "Arrow").
+void VisitField(Fields& f, MeshId& id);
 
 }  // namespace engine

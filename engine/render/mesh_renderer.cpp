@@ -3,7 +3,7 @@
 namespace engine {
 
 void MeshRenderer::Describe(Fields& f) {
-    f.Enum("mesh", mesh_, {{"Cube", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Quad", 3}, {"Arrow", 4}});
+    f("mesh", mesh_);
     Renderer::Describe(f);
 }
 

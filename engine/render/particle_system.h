@@ -65,6 +65,8 @@ class ParticleSystem : public Component {
     SimulationSpace simulationSpace() const { return space_; }
     Color startColor() const { return startColor_; }
     void SetStartColor(Color c) { startColor_ = c; }
+    Color endColor() const { return endColor_; }
+    void SetEndColor(Color c) { endColor_ = c; }
     const SpriteRef& texture() const { return texture_; }
     int sortingOrder() const { return sortingOrder_; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/assets/asset_database.h"
@@ -51,8 +52,8 @@ bool InMask(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
 }
 
-Matrix4 WorldMatrix(const SceneObject& o) {
-    return Matrix4::TRS(o.position(), o.rotation(), o.lossyScale());
+const Matrix4& WorldMatrix(const SceneObject& o) {
+    return o.localToWorldMatrix();
 }
 
 // Appends quads given in an object's local coordinates to a quad buffer, placed by a matrix.
@@ -202,9 +203,13 @@ void RenderSystem::Remove(Light* l) {
 }
 void RenderSystem::Add(Renderer* r) {
     AddUnique(renderers_, r);
+    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) AddUnique(meshRenderers_, mr);
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) AddUnique(spriteRenderers_, sr);
 }
 void RenderSystem::Remove(Renderer* r) {
     RemoveKeepingOrder(renderers_, r);
+    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) RemoveKeepingOrder(meshRenderers_, mr);
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) RemoveKeepingOrder(spriteRenderers_, sr);
 }
 void RenderSystem::Add(ParticleSystem* p) {
     AddUnique(particleSystems_, p);
@@ -226,7 +231,10 @@ void RenderSystem::Remove(Canvas* c) {
 }
 
 void RenderSystem::Render() {
-    BuildDrawList();
+    if (buildsDrawList_)
+        BuildDrawList();
+    else
+        DriveCanvases();
 }
 
 const DrawList& RenderSystem::BuildDrawList() {
@@ -273,22 +281,37 @@ void RenderSystem::BuildView(Camera& camera) {
     v.depth = camera.depth();
     const Vec3 eye = camera.sceneObject().position(), fwd = camera.sceneObject().forward();
     auto depthOf = [&](Vec3 p) { return Vec3::Dot(p - eye, fwd); };
+    // What lies wholly beside the view is left out. `reach` is how far from its centre a thing
+    // can show: a mesh's half diagonal, doubled for the blob shadow a backend may draw under it.
+    const Vec3 right = camera.sceneObject().right(), up = camera.sceneObject().up();
+    const float halfHeight = camera.orthographicSize(), halfWidth = halfHeight * camera.aspect();
+    auto beside = [&](Vec3 centre, float reach) {
+        const Vec3 d = centre - eye;
+        return std::fabs(Vec3::Dot(d, right)) > halfWidth + reach ||
+               std::fabs(Vec3::Dot(d, up)) > halfHeight + reach;
+    };
+    auto meshReach = [](const Matrix4& w) {
+        const float diagonal = Vec3{w.m[0], w.m[1], w.m[2]}.Magnitude() +
+                               Vec3{w.m[4], w.m[5], w.m[6]}.Magnitude() +
+                               Vec3{w.m[8], w.m[9], w.m[10]}.Magnitude();
+        return diagonal + 0.1f;  // twice the half diagonal of the -0.5..0.5 mesh, and a little
+    };
 
     // Meshes: opaque front to back, then transparent back to front.
     auto& transparent = scratch_->transparent;
     transparent.clear();
     v.opaque.first = static_cast<uint32_t>(list_.meshes.size());
     uint32_t serial = 0;
-    for (Renderer* r : renderers_) {
+    for (MeshRenderer* r : meshRenderers_) {
         ++serial;
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
-        if (!mr) continue;
         const SceneObject& o = r->sceneObject();
         if (!InMask(v.cullingMask, o.layer())) continue;
+        const Matrix4& world = WorldMatrix(o);
+        if (beside(world.GetPosition(), meshReach(world))) continue;
         const Material& m = *r->sharedMaterial();
         MeshItem item;
-        item.mesh = mr->mesh();
-        item.world = WorldMatrix(o);
+        item.mesh = r->mesh();
+        item.world = world;
         item.color = m.color();
         item.emission = m.emission();
         item.alpha = m.alpha();
@@ -337,13 +360,18 @@ void RenderSystem::BuildView(Camera& camera) {
 
     // World quads: sprites, text meshes and world canvases, by sorting order, then back to front.
     v.worldRuns.first = static_cast<uint32_t>(list_.worldRuns.size());
-    for (Renderer* r : renderers_) {
-        auto* sr = dynamic_cast<SpriteRenderer*>(r);
-        if (!sr || !sr->sprite() || !InMask(v.cullingMask, r->sceneObject().layer())) continue;
+    for (SpriteRenderer* sr : spriteRenderers_) {
+        Renderer* r = sr;
+        if (!sr->sprite() || !InMask(v.cullingMask, r->sceneObject().layer())) continue;
         const Sprite& s = *sr->sprite().get();
-        const Matrix4 world = WorldMatrix(r->sceneObject());
-        PlacingSink sink(list_, list_.worldQuads, world);
+        const Matrix4& world = WorldMatrix(r->sceneObject());
         const Vec2 size = s.size() / s.pixelsPerUnit();
+        const float reach = 0.5f * (Vec3{world.m[0], world.m[1], world.m[2]}.Magnitude() *
+                                        std::fabs(size.x) +
+                                    Vec3{world.m[4], world.m[5], world.m[6]}.Magnitude() *
+                                        std::fabs(size.y));
+        if (beside(world.GetPosition(), reach)) continue;
+        PlacingSink sink(list_, list_.worldQuads, world);
         Rect uv = s.uv();
         if (sr->flipX()) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
         if (sr->flipY()) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};

@@ -18,8 +18,10 @@ class Camera;
 class Canvas;
 class Font;
 class Light;
+class MeshRenderer;
 class ParticleSystem;
 class Renderer;
+class SpriteRenderer;
 class TextMesh;
 
 class RenderSystem : public EngineSystem {
@@ -32,6 +34,10 @@ class RenderSystem : public EngineSystem {
 
     // The last frame's draw list.
     const DrawList& drawList() const { return list_; }
+    // Whether each frame builds a draw list (on until told otherwise). A run with nothing that
+    // draws turns it off: the canvases are still placed over the screen for pointer input.
+    void SetBuildsDrawList(bool on) { buildsDrawList_ = on; }
+    bool buildsDrawList() const { return buildsDrawList_; }
     // Builds the draw list now (tests and tools that render outside a frame).
     const DrawList& BuildDrawList();
 
@@ -41,6 +47,8 @@ class RenderSystem : public EngineSystem {
 
     Camera* MainCamera() const;
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // Enabled renderers (for tests and benchmarks).
+    std::size_t RendererCount() const { return renderers_.size(); }
     // Enabled root canvases in drawing order: world, then camera, then overlay canvases, each
     // by sorting layer, sorting order and the order they were enabled.
     void SortedRootCanvases(std::vector<Canvas*>& out) const;
@@ -69,10 +77,15 @@ class RenderSystem : public EngineSystem {
     void BuildCanvas(Canvas& canvas, int view);
 
     Vec2Int screen_{1080, 1920};
+    bool buildsDrawList_ = true;
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;
+    // The renderers again by kind, in the same order, so that building a view looks at each
+    // kind's own list.
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<SpriteRenderer*> spriteRenderers_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TextMesh*> textMeshes_;
     std::vector<Canvas*> canvases_;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -26,6 +27,9 @@ float Canvas::ScaleFactor(Vec2Int screen) const {
     if (!scaleWithScreenSize_ || referenceResolution_.x <= 0 || referenceResolution_.y <= 0 ||
         screen.x <= 0 || screen.y <= 0)
         return constantScale_;
+    if (matchMode_ == ScreenMatchMode::Expand)
+        return std::min(static_cast<float>(screen.x) / referenceResolution_.x,
+                        static_cast<float>(screen.y) / referenceResolution_.y);
     return ReferenceScale(screen, referenceResolution_, match_);
 }
 
@@ -80,6 +84,7 @@ void Canvas::Describe(Fields& f) {
     f("worldCamera", worldCamera_);
     f("referenceResolution", referenceResolution_);
     f("matchWidthOrHeight", match_);
+    f.Enum("screenMatchMode", matchMode_, {{"MatchWidthOrHeight", 0}, {"Expand", 1}});
     f("scaleWithScreenSize", scaleWithScreenSize_);
     f("scaleFactor", constantScale_);
     if (f.loading()) {

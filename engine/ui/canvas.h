@@ -2,7 +2,9 @@
 // drawn by its camera (or the main camera) after the world, `planeDistance` in front of it; a
 // world canvas is a rectangle placed in the scene like any object. Overlay and camera canvases
 // lay out in canvas units scaled to the screen: the reference resolution (1080x1920) matched to
-// the screen by width (0) or height (1) or in between, and their root is placed so that world
+// the screen by width (0) or height (1) or in between, or, in the Expand mode, scaled so that the
+// whole reference rectangle fits on the screen (on a screen of another shape the canvas grows
+// along the longer side: what is laid out for the reference stays inside), and their root is placed so that world
 // positions under them are screen pixels (origin lower left). Between canvases the drawing order
 // is sorting layer, then sorting order, then the order in which they were enabled. A canvas under
 // another canvas is part of that canvas.
@@ -22,6 +24,8 @@ class RectTransform;
 
 using RenderMode = CanvasRenderMode;
 
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
+
 class Canvas : public Component {
   public:
     RenderMode renderMode() const { return renderMode_; }
@@ -38,6 +42,8 @@ class Canvas : public Component {
     Vec2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vec2 r) { referenceResolution_ = r; }
     float matchWidthOrHeight() const { return match_; }
+    ScreenMatchMode screenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode m) { matchMode_ = m; }
 
     // True when no canvas encloses this one.
     bool isRootCanvas() const;
@@ -66,6 +72,7 @@ class Canvas : public Component {
     Ref<Camera> worldCamera_;
     Vec2 referenceResolution_{1080, 1920};
     float match_ = 0.5f;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     bool scaleWithScreenSize_ = true;
     float constantScale_ = 1;
     Ref<RectTransform> rect_;

@@ -7,7 +7,6 @@
 #include "framework/services/persistence/persistence_service.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
-#include "framework/services/visual_effects/vfx_service.h"
 #include "game/analytics/analytics_service.h"
 #include "game/customization/customization_service.h"
 #include "game/tessel_game_service.h"
@@ -50,7 +49,6 @@ void TesselSceneStarterBase::InitializeDefaultServices() {
     gameService = r.SafeInitializeService<TesselGameService>(
         [this](TesselGameService& s) { s.Prepare(*save, *meta, *quests, *analytics); });
     r.SafeInitializeService<ingame_scene::rooms::RoomBuilderService>();
-    r.SafeInitializeService<ps::visual_effects::VfxService>();
 }
 
 }  // namespace corvant::tessel::game_management

@@ -32,7 +32,7 @@ class TesselQuest {
 
         void Describe(engine::Fields& f) {
             f("questDate", questDate);
-            f("questOrbs", questOrbs);
+            f.NonNegative("questOrbs", questOrbs);
             f("wasCollected", wasCollected);
         }
     };

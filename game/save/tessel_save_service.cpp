@@ -28,6 +28,7 @@ void TesselSaveService::OnCustomizationDataUpdated(customization::CustomizationS
 void TesselSaveService::SaveData(store::TesselStoreState& section) {
     if (&section != &data.StoreData) data.StoreData = section;
     Save();
+    Sync();  // a purchase is durable before the store shows it bought
 }
 
 }  // namespace corvant::tessel::save

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/audio/audio_service.h"
@@ -35,6 +36,10 @@ void DailyQuestDisplayPanel::Describe(engine::Fields& f) {
     f("collectParticles", collectParticles);
     f("QuestActive", QuestActive);
     f("QuestCollectedInstant", QuestCollectedInstant);
+    f("prizeText", prizeText);
+    f("prizeFormat", prizeFormat);
+    f("collectedText", collectedText);
+    f("collectedFormat", collectedFormat);
 }
 
 void DailyQuestDisplayPanel::TakeServices() {
@@ -61,6 +66,7 @@ void DailyQuestDisplayPanel::Refresh() {
 }
 
 void DailyQuestDisplayPanel::ShowQuest() {
+    ShowPrize();
     if (quest_->HasFinished())
         ShowCompleteQuest();
     else
@@ -91,6 +97,12 @@ void DailyQuestDisplayPanel::UpdateProgressIndicators() {
         AppendNumber(progressBuffer_, quest_->RequiredOrbs());
         text->SetText(progressBuffer_);
     }
+}
+
+void DailyQuestDisplayPanel::ShowPrize() {
+    if (engine::Text* text = prizeText.Get()) text->SetText(engine::Format(prizeFormat, quest_->Prize()));
+    if (engine::Text* text = collectedText.Get())
+        text->SetText(engine::Format(collectedFormat, quest_->Prize()));
 }
 
 bool DailyQuestDisplayPanel::CanCollect() const {

@@ -2,6 +2,8 @@
 // fill) and, when it finds the quest finished with the prize not yet collected, plays the collect
 // sequence: a fanfare, the progress bar blinking out, particles, the prize paid, the panel
 // shrinking away. "quest-collecting" is raised on the panel's behalf for the whole sequence.
+// The optional `prizeText` and `collectedText` show the prize ("{0}" in `prizeFormat` and
+// `collectedFormat`), so the player knows what the quest pays and what it paid.
 #pragma once
 
 #include <string>
@@ -45,6 +47,10 @@ class DailyQuestDisplayPanel : public engine::Component {
     engine::Ref<engine::ParticleSystem> collectParticles;
     engine::SceneEvent QuestActive;
     engine::SceneEvent QuestCollectedInstant;
+    engine::Ref<engine::Text> prizeText;
+    std::string prizeFormat = "PRIZE {0}";
+    engine::Ref<engine::Text> collectedText;
+    std::string collectedFormat = "PRIZE COLLECTED! +{0}";
 
     void Describe(engine::Fields& f) override;
     void Start() override;
@@ -66,6 +72,7 @@ class DailyQuestDisplayPanel : public engine::Component {
     void ShowActiveQuest();
     void ShowCompleteQuest();
     void UpdateProgressIndicators();
+    void ShowPrize();
     void PlayVictory();
     void CollectPrize();
     void OnSequenceCompleted();

@@ -36,6 +36,13 @@ class TriggerFor : public engine::Component {
         return triggerListener_;
     }
 
+    // Room for a few objects inside at once, made with the trigger so that its first contacts
+    // in play allocate nothing.
+    void Awake() override {
+        dict_.resize(kReservedEntries);
+        for (Entry& e : dict_) e.colliders.reserve(kReservedColliders);
+    }
+
     void OnTriggerEnter(engine::Collider& other) override {
         T* obj = Resolve(other);
         if (!obj) return;
@@ -65,6 +72,7 @@ class TriggerFor : public engine::Component {
     }
 
   private:
+    static constexpr std::size_t kReservedEntries = 2, kReservedColliders = 2;
     struct Entry {
         engine::Handle object;  // the logical object's handle: never mistaken for a later one
         std::vector<engine::Ref<engine::Collider>> colliders;

@@ -44,6 +44,10 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
     engine::ReadJson(script, text, source);
     if (!OneOf(script.input, {"touch", "keyboard"}))
         throw engine::AssetError(source, "/input", "expected \"touch\" or \"keyboard\"");
+    if (script.events.size() > kMaxEvents)
+        throw engine::AssetError(source, "/events",
+                                 "at most " + std::to_string(kMaxEvents) + " events, not " +
+                                     std::to_string(script.events.size()));
     for (std::size_t i = 0; i < script.events.size(); ++i) {
         const SimScriptEvent& e = script.events[i];
         const std::string at = "/events/" + std::to_string(i);
@@ -54,7 +58,9 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
             throw engine::AssetError(source, at,
                              "expected exactly one of swipe, stroke, key, touch, mouse, click, clock, "
                              "clockAdvance, quit");
-        if (e.frame < 1) throw engine::AssetError(source, at + "/frame", "frames count from 1");
+        if (e.frame < 1 || e.frame > kMaxFrames)
+            throw engine::AssetError(source, at + "/frame",
+                                     "frames count from 1 to " + std::to_string(kMaxFrames));
         if (!e.swipe.empty() && !OneOf(e.swipe, {"left", "right", "up", "down"}))
             throw engine::AssetError(source, at + "/swipe", "expected left, right, up or down");
         if (!e.key.empty() && engine::KeyCodeFromName(e.key) == engine::KeyCode::None)
@@ -63,8 +69,10 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
             throw engine::AssetError(source, at + "/duration", "a stroke lasts 0 to 60 seconds");
         if (e.lead < 0 || e.lead >= 1)
             throw engine::AssetError(source, at + "/lead", "expected a share of a frame, 0 to below 1");
-        if (e.hold < 1)
-            throw engine::AssetError(source, at + "/hold", "a key is held for at least one frame");
+        if (e.hold < 1 || e.hold > kMaxFrames)
+            throw engine::AssetError(source, at + "/hold",
+                                     "a key is held for 1 to " + std::to_string(kMaxFrames) +
+                                         " frames");
         if (!e.touch.empty() && !OneOf(e.touch, {"began", "moved", "ended", "canceled"}))
             throw engine::AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
         if (!e.mouse.empty() && !OneOf(e.mouse, {"down", "up", "move"}))

@@ -51,11 +51,17 @@ struct SimScriptEvent {
 };
 
 struct SimScript {
+    // Bounds checked on every script, the frame bound shared with the command's --frames.
+    static constexpr int64_t kMaxFrames = 100'000'000;
+    static constexpr std::size_t kMaxEvents = 1'000'000;
+    static constexpr std::uintmax_t kMaxBytes = 64u << 20;  // of a script file
+
     std::string input = "touch";
     std::vector<SimScriptEvent> events;
     void Describe(engine::Fields& f);
 
-    // Parses and checks a script: each event has one action and a frame of at least 1; names of
+    // Parses and checks a script: at most kMaxEvents events, each with one action and a frame
+    // (and a key's hold) of 1 to kMaxFrames; names of
     // keys, directions and phases are known. Mistakes are AssetErrors naming `source` and the
     // event's JSON pointer.
     static SimScript Parse(const std::string& text, const std::string& source);

@@ -11,6 +11,9 @@
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_walker.h"
+#include "engine/ui/text.h"
 #include "platform/web/console_sink.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_platform.h"
@@ -59,6 +62,7 @@ EM_JS(void, tessel_install_debug_hook, (), {
             }
         },
         cancelVibration: function() { _tessel_debug_vibrate(0, 0, -3); },
+        setVibrationEnabled: function(on) { _tessel_debug_set_vibration_enabled(on ? 1 : 0); },
         share: function(text, url) { return call(_tessel_debug_share, [text, url]) !== 0; }
     };
 });
@@ -84,6 +88,46 @@ const char* PhaseName(engine::TouchPhase p) {
 nlohmann::json Pair(float x, float y) {
     return nlohmann::json::array({x, y});
 }
+
+// Every text and button that the last frame drew visibly on a screen canvas: its object, its
+// rectangle on the screen in pixels from the lower left ([left, bottom, right, top]) and, for
+// texts, the laid-out text's size against its rectangle's (both in canvas units), so a test
+// can tell what lies off the screen or does not fit its box.
+class UiRectangles {
+  public:
+    explicit UiRectangles(nlohmann::json& out) : out_(out) {}
+
+    void OnGraphic(engine::Graphic& g, const engine::UIState& st) {
+        if (st.alpha * g.color().a < 0.02f) return;
+        engine::SceneObject& o = g.sceneObject();
+        auto* text = dynamic_cast<engine::Text*>(&g);
+        const bool button = o.GetComponent<engine::Button>() != nullptr;
+        if ((!text || text->text().empty()) && !button) return;
+        auto* rt = o.GetComponent<engine::RectTransform>();
+        if (!rt) return;
+        const engine::Rect r = rt->rect();
+        const engine::Vec3 a = st.world.MultiplyPoint({r.x, r.y, 0});
+        const engine::Vec3 b = st.world.MultiplyPoint({r.x + r.width, r.y + r.height, 0});
+        nlohmann::json e = {
+            {"name", Path(o)},
+            {"kind", text ? "text" : "button"},
+            {"rect", nlohmann::json::array({std::min(a.x, b.x), std::min(a.y, b.y),
+                                            std::max(a.x, b.x), std::max(a.y, b.y)})}};
+        if (text) {
+            e["text"] = text->text();
+            e["textSize"] = Pair(text->renderedSize().x, text->renderedSize().y);
+            e["boxSize"] = Pair(r.width, r.height);
+        }
+        out_.push_back(std::move(e));
+    }
+    void OnSelectable(engine::Selectable&) {}
+
+  private:
+    static std::string Path(const engine::SceneObject& o) {
+        return o.parent() && o.parent()->parent() ? Path(*o.parent()) + "/" + o.name() : o.name();
+    }
+    nlohmann::json& out_;
+};
 
 }  // namespace
 
@@ -134,6 +178,11 @@ EMSCRIPTEN_KEEPALIVE void tessel_debug_vibrate(const double* steps, int count, i
         for (int i = 0; i < count; ++i) pattern.push_back(static_cast<int64_t>(steps[i]));
         vibrator.Vibrate(pattern, repeat);
     }
+}
+
+EMSCRIPTEN_KEEPALIVE void tessel_debug_set_vibration_enabled(int on) {
+    auto* hook = platform::web::WebDebugHook::Current();
+    if (hook && hook->setVibrationEnabled) hook->setVibrationEnabled(on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tessel_debug_share(const char* text, const char* url) {
@@ -230,6 +279,16 @@ std::string WebDebugHook::State() const {
         {"storage", {{"available", platform_.store().available()}, {"setAside", aside}}},
         {"audio", {{"device", engine_.GetSystem<engine::AudioSystem>().device().Name()}}},
     };
+    nlohmann::json ui = json::array();
+    UiRectangles rectangles(ui);
+    std::vector<engine::Canvas*> canvases;
+    engine::RenderSystem& render = engine_.GetSystem<engine::RenderSystem>();
+    render.SortedRootCanvases(canvases);
+    for (engine::Canvas* canvas : canvases)
+        if (canvas->renderMode() != engine::RenderMode::WorldSpace)
+            engine::CanvasWalker<UiRectangles>(rectangles).Walk(*canvas);
+    state["ui"] = {{"screen", json::array({render.screenSize().x, render.screenSize().y})},
+                   {"elements", ui}};
     if (gameState) state["game"] = json::parse(gameState(), nullptr, false);
     return state.dump();
 }

@@ -7,6 +7,7 @@
 //   tessel.setPreference(key, text) sets (or with null deletes) it and flushes; true when saved
 //   tessel.vibrate(ms or pattern, repeat), tessel.cancelVibration(), tessel.share(text, url)
 //                                   the platform's vibrator and share sheet, as the game uses them
+//   tessel.setVibrationEnabled(on)  the game's vibration switch, as its settings flip it
 // The touch counters say what reached the engine's input in its frames, not what the page saw.
 #pragma once
 
@@ -39,6 +40,8 @@ class WebDebugHook {
     WebPlatform& platform() { return platform_; }
     // The game's own read-out (a JSON object), shown as "game" when set.
     engine::Function<std::string()> gameState;
+    // The game's vibration switch, when the game has one.
+    engine::Function<void(bool)> setVibrationEnabled;
     static WebDebugHook* Current() { return current_; }
 
   private:

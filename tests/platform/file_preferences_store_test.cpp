@@ -78,10 +78,10 @@ TEST(FilePreferencesStore, KeepsValuesAcrossRestartsWithUserOnlyPermissions) {
         EXPECT_FALSE(store.HasKey("TesselSaveData"));
         store.SetString("TesselSaveData", R"({"HighScore":5})");
         store.SetString("other", "a \"quoted\"\nline");
-        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.Sync());
         store.SetString("TesselSaveData", R"({"HighScore":6})");
         store.DeleteKey("other");
-        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(store.Sync());
     }
     EXPECT_EQ(Perms(folder), fs::perms::owner_all);
     EXPECT_EQ(Perms(folder / FilePreferencesStore::kFileName),
@@ -102,7 +102,7 @@ TEST(FilePreferencesStore, MissingFileIsAnEmptyStoreWithoutWarnings) {
     FilePreferencesStore store(tmp.path());
     EXPECT_FALSE(store.HasKey("TesselSaveData"));
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_TRUE(store.Flush());  // nothing changed: nothing to write
+    EXPECT_TRUE(store.Sync());  // nothing changed: nothing to write
     EXPECT_FALSE(fs::exists(store.filePath()));
 }
 
@@ -135,7 +135,9 @@ TEST(FilePreferencesStore, DamagedFileIsKeptAsideAndTheBackupIsUsed) {
         EXPECT_EQ(log.CountContaining(LogLevel::Warning, aside[0].string()), 1u);
         EXPECT_EQ(log.Count(LogLevel::Error), 0u);
         // The restored values are back in place, so the next start reads them without help.
-        EXPECT_EQ(ReadText(store.filePath()), good);
+        fs::remove(store.backupPath());
+        EXPECT_EQ(FilePreferencesStore(tmp.path()).GetString("TesselSaveData"),
+                  R"({"HighScore":57})");
     }
 }
 
@@ -148,11 +150,11 @@ TEST(FilePreferencesStore, WithNoReadableCopyStartsEmptyAndKeepsBothFiles) {
     EXPECT_FALSE(store.HasKey("a"));
     auto aside = AsideFiles(tmp.path());
     ASSERT_EQ(aside.size(), 2u);
-    EXPECT_TRUE(log.Contains("Preferences start empty"));
+    EXPECT_TRUE(log.Contains("Preferences start from the defaults"));
 
     // Later writes never touch the damaged copies, and a second damage gets its own name.
     store.SetString("a", "1");
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.Sync());
     WriteText(store.filePath(), "not json");
     FilePreferencesStore third(tmp.path());
     EXPECT_EQ(AsideFiles(tmp.path()).size(), 3u);
@@ -172,13 +174,13 @@ TEST(FilePreferencesStore, FailedWriteIsLoggedAndKeepsMemoryAndDiskIntact) {
     TempFolder tmp;
     FilePreferencesStore store(tmp.path());
     store.SetString("k", "old");
-    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(store.Sync());
 
     // The temporary file's place is taken, so the write cannot start.
     fs::create_directory(tmp.path() / "preferences.json.tmp");
     CapturingSink log;
     store.SetString("k", "new");
-    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Sync());
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Could not save preferences"), 1u);
     EXPECT_EQ(store.GetString("k"), "new");
     EXPECT_TRUE(store.hasUnflushedChanges());
@@ -186,7 +188,7 @@ TEST(FilePreferencesStore, FailedWriteIsLoggedAndKeepsMemoryAndDiskIntact) {
 
     // Once the obstacle is gone, the next flush writes what memory holds.
     fs::remove(tmp.path() / "preferences.json.tmp");
-    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.Sync());
     EXPECT_EQ(FilePreferencesStore(tmp.path()).GetString("k"), "new");
 }
 
@@ -196,7 +198,7 @@ TEST(FilePreferencesStore, FullDiskLeavesTheOldFile) {
     {
         FilePreferencesStore store(tmp.path());
         store.SetString("k", "old");
-        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.Sync());
     }
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -206,7 +208,7 @@ TEST(FilePreferencesStore, FullDiskLeavesTheOldFile) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         FilePreferencesStore store(tmp.path());
         store.SetString("k", std::string(100000, 'x'));
-        bool flushed = store.Flush();
+        bool flushed = store.Sync();
         bool kept = store.GetString("k")->size() == 100000;
         ::_exit(!flushed && kept ? 0 : 1);
     }
@@ -228,7 +230,7 @@ TEST(FilePreferencesStore, FolderThatCannotBeMadeKeepsValuesInMemory) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     store.SetString("k", "v");
     EXPECT_EQ(store.GetString("k"), "v");
-    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Sync());
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
@@ -262,7 +264,7 @@ TEST(FilePreferencesStore, KilledWriterLeavesTheOldOrTheNewDocument) {
                 ++v;
                 store.SetString("doc", Document(v));
                 store.SetString("version", std::to_string(v));
-                if (!store.Flush()) ::_exit(2);
+                if (!store.Sync()) ::_exit(2);
                 if (::write(fds[1], &v, sizeof v) != sizeof v) ::_exit(3);
             }
         }

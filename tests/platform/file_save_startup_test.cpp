@@ -57,8 +57,28 @@ TEST(FileSaveStartup, ProgressSurvivesRestartsOnDisk) {
     EXPECT_EQ(again.log.Count(engine::LogLevel::Warning), 0u);
 }
 
+// A preferences file as this build writes it (with its checksum), holding `document`.
+std::string WrittenFile(const std::string& document) {
+    Folder scratch;
+    {
+        FilePreferencesStore store(scratch.path, FilePreferencesStore::Writes::Inline);
+        store.SetString("TesselSaveData", document);
+        EXPECT_TRUE(store.Flush());
+    }
+    std::ifstream in(scratch.path / "preferences.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// Every kind of damage, to the file or to the save document inside it, starts the game, keeps
+// the damaged copy aside, restores a good backup, and never writes defaults over a good backup.
 TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
     const std::string good = PreferencesWith(57, 312);
+    const std::string written = WrittenFile(R"({"HighScore":57,"Coins":312})");
     const struct {
         const char* name;
         std::string text;
@@ -67,6 +87,16 @@ TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
         {"random bytes", std::string("\x01\xfe\x7fPNG\x00\x99", 8)},
         {"valid JSON of the wrong shape", R"({"TesselSaveData": [57, 312]})"},
         {"empty file", ""},
+        {"a number beyond any range", R"({"TesselSaveData":"{\"HighScore\":1e999}"})"},
+        {"a number beyond 64 bits",
+         R"({"TesselSaveData":"{\"HighScore\":18446744073709551615}"})"},
+        {"a negative balance", WrittenFile(R"({"HighScore":57,"Coins":-312})")},
+        {"a wrong type inside the document", WrittenFile(R"({"HighScore":"x","Coins":312})")},
+        {"a flipped byte in a member name", Replaced(written, "HighScore", "HighScorf")},
+        {"a flipped byte in the outer key", Replaced(written, "TesselSaveData", "TesselSaveDatb")},
+        {"a flipped digit", Replaced(written, "312", "313")},
+        {"a 50 MB document", R"({"TesselSaveData":"{\"Coins\":1,\"junk\":\")" +
+                                 std::string(50 << 20, 'x') + R"(\"}"})"},
     };
     for (const auto& d : damage) {
         for (bool withBackup : {true, false}) {
@@ -75,17 +105,55 @@ TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
             folder.Put("preferences.json", d.text);
             if (withBackup) folder.Put("preferences.json.bak", good);
             engine::CapturingSink log;  // the store reads its file before the game starts
-            savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
-                                          std::make_unique<FilePreferencesStore>(folder.path));
-            ASSERT_NO_THROW(game.Start());
-            EXPECT_EQ(folder.Aside(), 1u);
-            EXPECT_EQ(game.meta->Currency(), withBackup ? 312 : 0);
-            EXPECT_EQ(game.meta->HighScore(), withBackup ? 57 : 0);
-            EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "preferences.json"),
-                      withBackup ? 2u : 1u);
-            // What the game wrote is on disk for the next start.
+            std::string stored;
+            {
+                savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
+                                              std::make_unique<FilePreferencesStore>(folder.path));
+                ASSERT_NO_THROW(game.Start());
+                EXPECT_EQ(folder.Aside(), 1u);
+                EXPECT_EQ(game.meta->Currency(), withBackup ? 312 : 0);
+                EXPECT_EQ(game.meta->HighScore(), withBackup ? 57 : 0);
+                EXPECT_GE(log.CountContaining(engine::LogLevel::Warning, "preferences.json"), 1u);
+                EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+                game.meta->GainCurrency(1);  // a later good save
+                stored = game.Stored();
+            }
+            // What the game wrote is on disk for the next start; the backup holds the restored
+            // progress, never the defaults.
             FilePreferencesStore reread(folder.path);
-            EXPECT_EQ(reread.GetString("TesselSaveData"), game.Stored());
+            EXPECT_EQ(reread.GetString("TesselSaveData"), stored);
+            if (withBackup) {
+                std::ifstream in(folder.path / "preferences.json.bak", std::ios::binary);
+                const std::string backup(std::istreambuf_iterator<char>(in), {});
+                EXPECT_NE(backup.find(R"(\"Coins\":312)"), std::string::npos) << backup;
+            }
+        }
+    }
+}
+
+// Leftovers of an interrupted save, even directories in the way, never stop saves.
+TEST(FileSaveStartup, StrayTemporaryEntriesAreClearedAtStart) {
+    for (const char* name : {"preferences.json.tmp", "preferences.json.bak.tmp"}) {
+        for (bool directory : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (directory ? " (a directory)" : " (a file)"));
+            Folder folder;
+            folder.Put("preferences.json", PreferencesWith(57, 312));
+            if (directory)
+                fs::create_directories(folder.path / name / "inside");
+            else
+                folder.Put(name, "half a write");
+            engine::CapturingSink log;
+            {
+                savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
+                                              std::make_unique<FilePreferencesStore>(folder.path));
+                game.Start();
+                game.meta->GainCurrency(1);
+                EXPECT_EQ(game.meta->Currency(), 313);
+            }
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.lines()[0].text;
+            EXPECT_EQ(FilePreferencesStore(folder.path).GetString("TesselSaveData")->find(
+                          "\"Coins\":313"),
+                      std::string(R"({"HighScore":57,)").size());
         }
     }
 }

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -22,8 +20,11 @@
 #include "engine/core/scene_object.h"
 #include "platform/openal/openal_audio_device.h"
 #include "support/temp_dir.h"
+#include "support/wave_file.h"
 
 using namespace engine;
+using test_support::Rms;
+using test_support::Wave;
 
 namespace {
 
@@ -61,55 +62,6 @@ int PlayTone(const std::filesystem::path& dir) {
     return 0;
 }
 
-struct Wave {
-    int rate = 0;
-    int channels = 0;
-    std::vector<int16_t> samples;
-};
-
-bool ReadWave(const std::filesystem::path& path, Wave& w) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
-    int bits = 0;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        uint32_t size;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        const char* body = &bytes[at + 8];
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0) {
-            uint16_t ch, b;
-            uint32_t r;
-            std::memcpy(&ch, body + 2, 2);
-            std::memcpy(&r, body + 4, 4);
-            std::memcpy(&b, body + 14, 2);
-            w.channels = ch;
-            w.rate = static_cast<int>(r);
-            bits = b;
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            // The writer may leave the size open when it is stopped; take what is there.
-            std::size_t n = std::min<std::size_t>(size, bytes.size() - at - 8) / 2;
-            w.samples.resize(n);
-            std::memcpy(w.samples.data(), body, n * 2);
-            return bits == 16 && w.channels >= 1;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return false;
-}
-
-// Root mean square of the first channel over [from, to) seconds, full scale = 1.
-double Rms(const Wave& w, double from, double to) {
-    const std::size_t frames = w.samples.size() / static_cast<std::size_t>(w.channels);
-    std::size_t a = static_cast<std::size_t>(from * w.rate),
-                b = std::min(frames, static_cast<std::size_t>(to * w.rate));
-    double sum = 0;
-    for (std::size_t i = a; i < b; ++i) {
-        double s = w.samples[i * static_cast<std::size_t>(w.channels)] / 32768.0;
-        sum += s * s;
-    }
-    return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : -1;
-}
-
 }  // namespace
 
 TEST(OpenAlWaveTest, PlaysAudiblyAndAGroupAtMinus80DecibelsIsSilent) {
@@ -131,7 +83,7 @@ TEST(OpenAlWaveTest, PlaysAudiblyAndAGroupAtMinus80DecibelsIsSilent) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
     Wave w;
-    ASSERT_TRUE(ReadWave(wav, w));
+    ASSERT_TRUE(test_support::ReadWave(wav, w));
     ASSERT_EQ(w.rate, kRate);
     ASSERT_GT(w.samples.size() / w.channels, static_cast<std::size_t>(1.2 * kRate));
     // A sine of amplitude 0.5 has an RMS of 0.354; leave room for the device's start-up.

@@ -185,3 +185,19 @@ export function decodePng(buffer) {
   }
   return { width, height, rgba, at: (x, y) => [...rgba.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
 }
+
+// Ends the test file as skipped when a prerequisite is missing; else serves the web build for
+// the file's tests and returns the server, whose url is set once the tests begin.
+export async function serveOrSkip() {
+  const { after, before } = await import("node:test");
+  const why = await missingPrerequisite();
+  if (why) {
+    console.log(`skipped: ${why}`);
+    process.exit(kSkip);
+  }
+  const handle = { url: null };
+  let server;
+  before(async () => { server = await serve(); handle.url = server.url; });
+  after(async () => { await server.close(); });
+  return handle;
+}

@@ -14,6 +14,7 @@ void AdsController::Describe(engine::Fields& f) {
     f("myButton", myButton);
     f("myPlacementId", myPlacementId);
     f("client", client);
+    f("hideUntilReady", hideUntilReady);
 }
 
 const std::string& AdsController::gameId() const {
@@ -30,7 +31,7 @@ AdClient* AdsController::Client() {
 void AdsController::Start() {
     AdClient* ads = Client();
     if (engine::Button* button = myButton.Get()) {
-        button->SetInteractable(ads && ads->IsReady(myPlacementId));
+        ShowButton(ads && ads->IsReady(myPlacementId));
         button->onClick().AddListener(this, [this] { ShowRewardedVideo(); });
     }
     if (!ads) {
@@ -61,7 +62,15 @@ void AdsController::ShowRewardedVideo() {
 
 void AdsController::OnAdReady(std::string_view placementId) {
     if (placementId != myPlacementId) return;
-    if (engine::Button* button = myButton.Get()) button->SetInteractable(true);
+    ShowButton(true);
+}
+
+void AdsController::ShowButton(bool ready) {
+    engine::Button* button = myButton.Get();
+    if (!button) return;
+    button->SetInteractable(ready);
+    if (hideUntilReady)
+        button->sceneObject().SetActive(ready && settings && settings->offerRewardedVideo);
 }
 
 void AdsController::OnAdDidError(std::string_view) {}

@@ -2,7 +2,9 @@
 // When it starts it wires its button (interactive only while the placement is ready), listens to
 // the ad client and initializes it with the game's identifier from the settings asset. The ad
 // client is the one set in `client`, else one on its own object, else the first in the scene;
-// analytics is the current analytics client. No game state depends on what the ad does.
+// analytics is the current analytics client. No game state depends on what the ad does. With
+// `hideUntilReady` the button is hidden, not only inactive, until the placement is ready, and for
+// good while the settings do not offer rewarded videos.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ class AdsController : public engine::Component, public IAdListener {
     engine::Ref<engine::Button> myButton;
     std::string myPlacementId = "video";
     engine::Ref<AdClient> client;
+    bool hideUntilReady = false;
 
     const std::string& gameId() const;
 
@@ -39,6 +42,7 @@ class AdsController : public engine::Component, public IAdListener {
 
   private:
     AdClient* Client();
+    void ShowButton(bool ready);
 };
 
 }  // namespace corvant::plinth::services::ads

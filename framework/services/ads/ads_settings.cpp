@@ -15,6 +15,7 @@ void AdsSettings::Describe(engine::Fields& f) {
             f.Fail("expected the game's identifier at the ad network, a string of digits");
         f.Leave();
     }
+    f("offerRewardedVideo", offerRewardedVideo);
 }
 
 }  // namespace corvant::plinth::services::ads

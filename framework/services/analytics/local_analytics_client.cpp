@@ -27,6 +27,11 @@ void LocalAnalyticsClient::Describe(engine::Fields& f) {
             f.Fail("expected a plain file name");
         f.Leave();
     }
+    if (f.Enter("rotateAtBytes", false)) {
+        f.Visit(rotateAtBytes);
+        if (f.loading() && rotateAtBytes < 1) f.Fail("expected 1 or more");
+        f.Leave();
+    }
     if (f.Enter("keepLines", false)) {
         f.Visit(keepLines);
         if (f.loading() && keepLines < 0) f.Fail("expected 0 or more");
@@ -70,6 +75,8 @@ void LocalAnalyticsClient::Append(std::string line) {
     if (!path_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
+        if (std::filesystem::file_size(path_, ec) >= static_cast<uintmax_t>(rotateAtBytes) && !ec)
+            std::filesystem::rename(path_, path_.string() + ".1", ec);
         std::ofstream out(path_, std::ios::app | std::ios::binary);
         out << line << '\n';
         out.flush();

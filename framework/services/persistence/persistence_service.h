@@ -18,7 +18,7 @@ class PersistenceService : public Service {
   public:
     std::type_index GetIdType() const override { return typeid(PersistenceService); }
 
-    // Writes `value` under `id` and makes it durable at once.
+    // Writes `value` under `id` and starts making it durable (Sync waits for it).
     template <class T>
     void AlterAndSave(const std::string& id, T& value) {
         StoreText(id, engine::WriteJson(value));
@@ -38,30 +38,37 @@ class PersistenceService : public Service {
     virtual bool Contains(const std::string& id) = 0;
 
     // The record under `id`, writing `defaultValue` first when nothing is stored. Text that
-    // cannot be read is never thrown away: it is kept under a backup id, a warning says so, and
-    // the default is written and read back in its place. The result is always freshly read.
+    // cannot be read is never thrown away or written over: the store sets its copy aside and
+    // falls back to its previous good copy; only when no readable copy is left is the default
+    // written and read back. The result is always freshly read.
     template <class T>
     T GetOrBuild(const std::string& id, T& defaultValue) {
-        if (!Contains(id)) AlterAndSave(id, defaultValue);
-        try {
-            return Get<T>(id);
-        } catch (const engine::AssetError& e) {
-            KeepUnreadable(id, e.what());
-            AlterAndSave(id, defaultValue);
-            return Get<T>(id);
+        for (;;) {
+            if (!Contains(id)) {
+                AlterAndSave(id, defaultValue);
+                return Get<T>(id);
+            }
+            try {
+                return Get<T>(id);
+            } catch (const engine::AssetError& e) {
+                RejectDamaged(id, e.what());  // each rejection uses up one stored copy
+            }
         }
     }
+
+    // Returns once every record written so far is durable; false when it could not be written.
+    virtual bool Sync() = 0;
 
   protected:
     void OnSpawned() override {}
     // Stores the text and flushes the store to permanent storage.
     virtual void StoreText(const std::string& id, const std::string& text) = 0;
     virtual std::optional<std::string> LoadText(const std::string& id) = 0;
+    // The text under `id` is not a readable record (`why`); see PreferencesStore::RejectDamaged.
+    virtual bool RejectDamaged(const std::string& id, const std::string& why) = 0;
 
   private:
     static std::string SourceName(const std::string& id) { return "stored '" + id + "'"; }
-    // Copies the unreadable text under "<id>.damaged" (or "<id>.damaged-2", ...: the first free).
-    void KeepUnreadable(const std::string& id, const std::string& why);
 };
 
 }  // namespace corvant::plinth::services::persistence

@@ -24,6 +24,14 @@ void PreferencesPersistenceService::StoreText(const std::string& id, const std::
     store.Flush();
 }
 
+bool PreferencesPersistenceService::Sync() {
+    return Store().Sync();
+}
+
+bool PreferencesPersistenceService::RejectDamaged(const std::string& id, const std::string& why) {
+    return Store().RejectDamaged(id, why);
+}
+
 std::optional<std::string> PreferencesPersistenceService::LoadText(const std::string& id) {
     return Store().GetString(id);
 }

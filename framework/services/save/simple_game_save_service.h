@@ -40,6 +40,8 @@ class SimpleGameSaveService : public Service {
     }
 
     void Save() { Persistence().AlterAndSave(dataID, data); }
+    // Returns once what Save wrote is durable (the store may write in the background).
+    bool Sync() { return Persistence().Sync(); }
 
     virtual T& DefaultData() { return defaultData; }
 

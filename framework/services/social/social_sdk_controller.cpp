@@ -77,6 +77,12 @@ void SocialSdkController::Share() {
                       settings->sharePicture, nullptr);
 }
 
+void SocialSdkController::ShareMessage(std::string_view text) {
+    SocialClient* social = Client();
+    if (!social || !settings) return;
+    social->ShareLink(settings->shareLink, text, "", settings->sharePicture, nullptr);
+}
+
 void SocialSdkController::Invite() {
     if (SocialClient* social = Client())
         social->AppRequest("Come and play Pebble Rush!", {}, {}, {}, 0, "", "Pebble Rush", nullptr);

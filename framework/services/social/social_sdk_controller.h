@@ -26,6 +26,8 @@ class SocialSdkController : public engine::Component {
     void Login();
     void Logout();
     void Share();
+    // Shares `text` with the settings' link and picture.
+    void ShareMessage(std::string_view text);
     void Invite();
     void GetFriends();
 

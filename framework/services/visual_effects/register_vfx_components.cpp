@@ -8,6 +8,7 @@
 #include "framework/services/visual_effects/helpers/run_effect_action.h"
 #include "framework/services/visual_effects/helpers/visual_effect_trigger.h"
 #include "framework/services/visual_effects/vfx_service.h"
+#include "framework/services/visual_effects/visual_effect_base.h"
 
 namespace corvant::plinth::services::visual_effects {
 
@@ -19,6 +20,8 @@ void RegisterVfxComponents(engine::ComponentRegistry& registry) {
     registry.Register<helpers::VisualEffectTrigger>("VisualEffectTrigger");
 
     auto& methods = engine::ComponentMethods::Global();
+    // Effects placed on templates and objects are run by designers' call lists.
+    methods.Register<VisualEffectBase>("Run", &VisualEffectBase::Run);
     methods.Register<BasicPoolableVisualEffect>("OnKeyframe",
                                                 &BasicPoolableVisualEffect::OnKeyframe);
     methods.Register<BasicPoolableVisualEffect>("OnComplete",

@@ -1,6 +1,7 @@
 #include "framework/utils/handhelds/haptic_feedback_trigger.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/time.h"
 #include "framework/utils/handhelds/vibration.h"
 
 namespace corvant::plinth::utils::handhelds {
@@ -18,6 +19,11 @@ void HapticFeedbackTrigger::Describe(engine::Fields& f) {
     f("pattern", pattern);
     f("repeats", repeats);
     f("runAtStart", runAtStart);
+    if (f.Enter("minInterval", false)) {
+        f.Visit(minInterval);
+        if (f.loading() && minInterval < 0) f.Fail("expected 0 or more seconds");
+        f.Leave();
+    }
 }
 
 void HapticFeedbackTrigger::Start() {
@@ -25,6 +31,10 @@ void HapticFeedbackTrigger::Start() {
 }
 
 void HapticFeedbackTrigger::Run() {
+    const float now = engine::Time::time();
+    if (ran_ && now - lastRun_ < minInterval) return;
+    ran_ = true;
+    lastRun_ = now;
     if (mode == Mode::Duration) {
         Vibration::Vibrate(ToMilliseconds(duration));
         return;

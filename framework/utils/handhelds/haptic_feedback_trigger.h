@@ -1,5 +1,7 @@
 // HapticFeedbackTrigger: a scene component that vibrates the device, for a duration or in a
 // pattern (seconds in data, milliseconds to the device), when asked and optionally at start.
+// `minInterval` (seconds of game time, 0 for none) drops a request that comes sooner than that
+// after the last one it passed on, so that a quick run of events is a few ticks, not a buzz.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +20,15 @@ class HapticFeedbackTrigger : public engine::Component {
     std::vector<float> pattern{0.1f, 0.2f};
     int32_t repeats = 0;
     bool runAtStart = false;
+    float minInterval = 0.f;
 
     void Describe(engine::Fields& f) override;
     void Start() override;
     void Run();
+
+  private:
+    bool ran_ = false;
+    float lastRun_ = 0.f;
 };
 
 }  // namespace corvant::plinth::utils::handhelds

@@ -9,6 +9,8 @@
 namespace corvant::plinth::utils::handhelds {
 
 namespace {
+bool enabled = true;
+
 engine::Vibrator* Device() {
     if (!engine::Engine::HasCurrent()) return nullptr;
     engine::Platform* platform = engine::Engine::Current().platform();
@@ -17,6 +19,7 @@ engine::Vibrator* Device() {
 }  // namespace
 
 void Vibration::Vibrate(int64_t milliseconds) {
+    if (!enabled) return;
     if (engine::Vibrator* v = Device())
         v->Vibrate(milliseconds);
     else
@@ -24,6 +27,7 @@ void Vibration::Vibrate(int64_t milliseconds) {
 }
 
 void Vibration::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
+    if (!enabled) return;
     if (engine::Vibrator* v = Device()) {
         v->Vibrate(pattern, repeat);
         return;
@@ -35,6 +39,7 @@ void Vibration::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
 }
 
 void Vibration::Cancel() {
+    if (!enabled) return;
     if (engine::Vibrator* v = Device())
         v->Cancel();
     else
@@ -44,6 +49,15 @@ void Vibration::Cancel() {
 bool Vibration::HasVibrator() {
     engine::Vibrator* v = Device();
     return v && v->HasVibrator();
+}
+
+void Vibration::SetEnabled(bool on) {
+    if (enabled && !on) Cancel();
+    enabled = on;
+}
+
+bool Vibration::IsEnabled() {
+    return enabled;
 }
 
 }  // namespace corvant::plinth::utils::handhelds

@@ -1,6 +1,7 @@
 // Vibration: the device's vibrator, reached through the running engine's platform. Durations
 // and patterns are in milliseconds and passed on unchanged. Without a platform (tests, tools)
-// the requests are written to the log at info level.
+// the requests are written to the log at info level. The player's setting switches it off:
+// while off, every request does nothing.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ class Vibration {
     static void Vibrate(const std::vector<int64_t>& pattern, int repeat);
     static void Cancel();
     static bool HasVibrator();
+    // On at start. Switching off stops a vibration under way.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 };
 
 }  // namespace corvant::plinth::utils::handhelds

@@ -1,5 +1,7 @@
 #include "game/ingame_scene/camera_module/camera_profile.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/core/errors.h"
 #include "engine/math/smooth_damp.h"
@@ -21,8 +23,11 @@ void CameraProfile::Configs::Describe(engine::Fields& f) {
     f("fixateXOffset", fixateXOffset);
     f("fixateYOffset", fixateYOffset);
     f("gridOffset", gridOffset);
+    f("fitRoomWidth", fitRoomWidth);
+    f("widthMargin", widthMargin);
     if (f.loading() && !(lerpTime >= 0)) f.Fail("lerpTime must not be negative");
     if (f.loading() && !(size > 0)) f.Fail("size must be above 0");
+    if (f.loading() && !(widthMargin >= 0)) f.Fail("widthMargin must not be negative");
 }
 
 CameraProfile::CameraProfile(std::shared_ptr<CameraState> camera, Configs configsIn)
@@ -66,19 +71,30 @@ float CameraProfile::ClampToRoom(float x, engine::Vec2Int roomPosition, engine::
     return x;
 }
 
+float CameraProfile::WidthFittingSize(int32_t roomWidth, float margin, float aspect) {
+    return aspect > 0 ? (0.5f * static_cast<float>(roomWidth) + margin) / aspect : 0.f;
+}
+
 void CameraProfile::LateUpdate(float dt) {
     // The scene, its grid or the character can go before the camera when the scene unloads.
     if (!grid || !player || !cameraState->pivot || !cameraState->camera) return;
     engine::Vec2 target = Target();
-    if (configs.clampByRoom && scene)
-        if (rooms::Room* room = scene->CurrentRoom())
+    engine::Camera& camera = *cameraState->camera;
+    float size = configs.size;
+    if (rooms::Room* room = scene ? scene->CurrentRoom() : nullptr) {
+        if (configs.clampByRoom)
             target.x = ClampToRoom(target.x, room->Position(), room->Size(), border());
+        if (configs.fitRoomWidth) {
+            target.x = static_cast<float>(room->Position().x) + configs.gridOffset.x;
+            size = std::max(size, WidthFittingSize(room->Size().x, configs.widthMargin,
+                                                   camera.aspect()));
+        }
+    }
 
     engine::SceneObject& pivot = transform();
     pivot.SetPosition(engine::SmoothDamp(pivot.position(), grid->GridToWorld(target),
                                          cameraState->velocity, configs.lerpTime, dt));
-    engine::Camera& camera = *cameraState->camera;
-    camera.SetOrthographicSize(engine::SmoothDamp(camera.orthographicSize(), configs.size,
+    camera.SetOrthographicSize(engine::SmoothDamp(camera.orthographicSize(), size,
                                                   cameraState->zoomVelocity, configs.lerpTime, dt));
 }
 

@@ -1,7 +1,10 @@
 // CameraProfile: one framing of the game camera. Each frame it glides the pivot toward the
 // character's grid position plus a fixed grid offset, with the sideways position held inside the
 // current room less a border, and glides the orthographic size toward its own size. The offset
-// is measured once, from where the pivot stands when the profile is made.
+// is measured once, from where the pivot stands when the profile is made. A profile that fits
+// the room's width centres the view on the room and widens it (never narrows it below its size)
+// so that the whole room and a margin of `widthMargin` cells on each side stay on the screen,
+// whatever the screen's shape.
 #pragma once
 
 #include <memory>
@@ -35,6 +38,8 @@ class CameraProfile {
         bool fixateXOffset = false;
         bool fixateYOffset = false;
         engine::Vec2 gridOffset;
+        bool fitRoomWidth = false;
+        float widthMargin = 0.5f;
 
         void Describe(engine::Fields& f);
     };
@@ -55,6 +60,9 @@ class CameraProfile {
     // right one.
     static float ClampToRoom(float x, engine::Vec2Int roomPosition, engine::Vec2Int roomSize,
                              float border);
+    // The orthographic size (half the view's height) that shows `roomWidth` cells and `margin`
+    // more on each side on a screen of `aspect` (width over height).
+    static float WidthFittingSize(int32_t roomWidth, float margin, float aspect);
 
     std::shared_ptr<CameraState> cameraState;
     Configs configs;

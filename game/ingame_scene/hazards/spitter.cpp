@@ -2,10 +2,12 @@
 
 #include "engine/assets/fields.h"
 #include "engine/assets/template.h"
+#include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
+#include "game/ingame_scene/hazards/spitter_projectile_pool.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
@@ -66,6 +68,12 @@ void Spitter::Start() {
         .SetLink(this);
 }
 
+void Spitter::OnDestroy() {
+    for (engine::Ref<SpitterProjectile>& shot : shots_)
+        if (shot && shot->firedBy() == this) shot->Remove();
+    shots_.clear();
+}
+
 grids::WorldGrid& Spitter::Grid() const {
     grids::WorldGrid* g = grid_.Get();
     if (!g) g = &player_module::IngameSceneLink::Require("Spitter").SceneGrid();
@@ -84,20 +92,17 @@ void Spitter::OnCharge() {
 void Spitter::OnHit() {
     Play(fireSoundId);
     const engine::SceneObject& self = sceneObject();
+    std::erase_if(shots_, [this](const engine::Ref<SpitterProjectile>& shot) {
+        return !shot || shot->firedBy() != this;
+    });
+    SpitterProjectilePool& pool = SpitterProjectilePool::Of(sceneObject().engine());
     for (Direction direction : directions) {
-        engine::SceneObject* shot =
-            engine::Instantiate(*projectilePrototype, nullptr, {.inactive = true});
-        shot->SetPosition(self.position());
-        shot->SetRotation(self.rotation());
-        shot->SetActive(true);
-        auto* projectile = shot->GetComponent<SpitterProjectile>();
-        if (!projectile) {
-            engine::Destroy(shot);
-            throw engine::InvalidOperationError("the projectile template " +
-                                                projectilePrototype.path() +
-                                                " has no SpitterProjectile on its root");
-        }
+        SpitterProjectile* projectile = &pool.Spawn(projectilePrototype);
+        engine::SceneObject& shot = projectile->sceneObject();
+        shot.SetPosition(self.position());
+        shot.SetRotation(self.rotation());
         projectile->ShootFrom(*this, direction);
+        shots_.emplace_back(projectile);
     }
 }
 

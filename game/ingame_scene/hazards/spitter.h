@@ -1,6 +1,7 @@
 // Spitter: a turret room item. On an endless loop it charges (its top rises and falls, with the
 // charge sound), fires one projectile in each of its directions (with the fire sound), bounces
-// and pauses. The loop begins when the spitter starts and runs until the scene is reloaded.
+// and pauses. The loop begins when the spitter starts and runs until the spitter is destroyed
+// (with its room), which also takes away the projectiles it has in flight.
 #pragma once
 
 #include <string>
@@ -17,6 +18,8 @@
 #include "grids/world_grid.h"
 
 namespace corvant::tessel::ingame_scene::hazards {
+
+class SpitterProjectile;
 
 class Spitter : public engine::Component {
   public:
@@ -36,6 +39,7 @@ class Spitter : public engine::Component {
 
     void Describe(engine::Fields& f) override;
     void Start() override;
+    void OnDestroy() override;
 
     float TotalTime() const { return up + down + delay; }
     hazards::Hazard* Hazard() const { return hazard.Get(); }
@@ -51,6 +55,7 @@ class Spitter : public engine::Component {
     engine::Ref<plinth::services::audio::AudioService> audioService_;
     engine::Ref<grids::WorldGrid> grid_;
     engine::Sequence loop_;
+    std::vector<engine::Ref<SpitterProjectile>> shots_;  // fired, possibly gone or reused since
 };
 
 }  // namespace corvant::tessel::ingame_scene::hazards

@@ -83,6 +83,9 @@ void Player::Fsm::OnDirectionChanged(Vec2 from, Vec2 to) {
 void Player::Fsm::OnHitBy(hazards::Hazard& hazard) {
     CurrentState()->OnHitBy(hazard);
 }
+void Player::Fsm::OnGiveUp() {
+    CurrentState()->OnGiveUp();
+}
 void Player::Fsm::OnNewDoor(doors::Door& door) {
     CurrentState()->OnNewDoor(door);
 }
@@ -101,6 +104,11 @@ void Player::State::OnHitBy(hazards::Hazard& hazard) {
     player.deathCause = hazard.IsProjectile() ? DeathCause::Shot
                         : hazard.GetComponent<hazards::ApproachingHazard>() ? DeathCause::RisingWall
                                                                             : DeathCause::Wall;
+    ChangeState(std::make_shared<DeadState>());
+}
+
+void Player::State::OnGiveUp() {
+    Context().causeOfDeath = "gave up";
     ChangeState(std::make_shared<DeadState>());
 }
 

@@ -44,6 +44,8 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
         virtual void OnNewDoor(doors::Door& door);
         // Any state but the dead one dies.
         virtual void OnHitBy(hazards::Hazard& hazard);
+        // The player gave the match up: any state but the dead one dies.
+        virtual void OnGiveUp();
         virtual void OnGameStart();
 
       protected:
@@ -90,6 +92,7 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
     class DeadState : public State {
       public:
         void OnHitBy(hazards::Hazard&) override {}
+        void OnGiveUp() override {}
 
       protected:
         void Begin() override;
@@ -100,6 +103,7 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
         void OnGameStart();
         void OnDirectionChanged(engine::Vec2 from, engine::Vec2 to);
         void OnHitBy(hazards::Hazard& hazard);
+        void OnGiveUp();
         void OnNewDoor(doors::Door& door);
 
       protected:
@@ -137,6 +141,8 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
     void Init(PlayerBody& body);
     void RegisterStartPosition(engine::Vec2 gridPos) { startingPos = gridPos; }
     void HitBy(hazards::Hazard& hazard) { fsm.OnHitBy(hazard); }
+    // Ends the match as a death with the cause "gave up".
+    void GiveUp() { fsm.OnGiveUp(); }
 
     PlayerBody* Body() const { return body_.Get(); }
     int32_t PieceCount() const { return pieceCount_; }

@@ -208,7 +208,7 @@ MultiRoomImporter::Report MultiRoomImporter::Import(const engine::AssetDatabase&
         text << in.rdbuf();
         try {
             doc = ordered_json::parse(text.str());
-        } catch (const ordered_json::parse_error& e) {
+        } catch (const ordered_json::exception& e) {  // syntax errors and out-of-range numbers
             report.targetError = std::string("not valid JSON (") + e.what() + ")";
             return report;
         }

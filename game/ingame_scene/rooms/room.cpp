@@ -1,6 +1,7 @@
 // Room: the built room's definition, place and door.
 #include "game/ingame_scene/rooms/room.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 
@@ -22,6 +23,16 @@ void Room::OnPlayerLeft() {
     if (!door_)
         throw engine::InvalidOperationError("room '" + sceneObject().name() + "' has no door");
     door_->OnPlayerLeftRoom();
+}
+
+}  // namespace corvant::tessel::ingame_scene::rooms
+
+namespace corvant::tessel::ingame_scene::rooms {
+
+void Room::OnDestroy() {
+    for (engine::Ref<engine::SceneObject>& obj : owned_)
+        if (obj) sceneObject().engine().Destroy(obj.Get());
+    owned_.clear();
 }
 
 }  // namespace corvant::tessel::ingame_scene::rooms

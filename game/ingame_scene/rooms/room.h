@@ -1,7 +1,11 @@
 // Room: the scene component that stands for one built room — the definition it was built from,
 // its place on the grid and its door. The room's floor, walls, door and items are not its
-// children: they live under the common rooms parent and outlast the room object.
+// children (they live under the common rooms parent, so they do not rise with the room object),
+// but they belong to it: destroying the room object destroys them too, so that a long match
+// keeps only the live rooms' objects.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -27,6 +31,9 @@ class Room : public engine::Component {
 
     doors::Door* Door() const { return door_.Get(); }
     void SetDoor(doors::Door* door) { door_ = door; }
+    // An object built for this room, destroyed with it.
+    void Own(engine::SceneObject& obj) { owned_.emplace_back(&obj); }
+    void OnDestroy() override;
 
     // The character has come into the room, or left it: the door starts or stops watching.
     void OnPlayerEntered();
@@ -37,6 +44,7 @@ class Room : public engine::Component {
     engine::Vec2Int size_;
     engine::Vec2Int position_;
     engine::Ref<doors::Door> door_;
+    std::vector<engine::Ref<engine::SceneObject>> owned_;
 };
 
 }  // namespace corvant::tessel::ingame_scene::rooms

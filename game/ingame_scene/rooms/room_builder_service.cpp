@@ -113,6 +113,7 @@ engine::SceneObject* RoomBuilderService::SpawnAt(int32_t i, int32_t j, RoomItem 
                                        std::string(RoomItemName(item)));
     engine::SceneObject* obj = engine::Instantiate(*it->second, parent_.Get());
     obj->SetPosition(grid_->GridToWorld(ToWorldGrid({i, j})));
+    room_->Own(*obj);
     return obj;
 }
 

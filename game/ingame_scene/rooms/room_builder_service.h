@@ -1,8 +1,8 @@
 // RoomBuilderService: turns one RoomDefinition into scene objects on the world grid — a room
 // object (a root of the scene), a floor tile under every cell, walls round the edge with a gap
 // in the top row, the door in that gap and the items of the picture. The items are created under
-// the given parent, not under the room object. A service of the registry: it keeps only the
-// working state of the last room built.
+// the given parent, not under the room object, but the room owns them: they go with it. A service
+// of the registry: it keeps only the working state of the last room built.
 #pragma once
 
 #include <map>

@@ -16,6 +16,8 @@ namespace corvant::tessel::ingame_scene::rooms {
 
 // Room pictures larger than this on either side are refused before they are decoded.
 inline constexpr int kMaxRoomPictureSide = 256;
+// The largest half size a room may have on either side: that of the largest picture.
+inline constexpr int kMaxRoomHalfSize = kMaxRoomPictureSide / 2 + 1;
 
 class RoomImageLoader {
   public:

@@ -10,8 +10,9 @@ namespace corvant::tessel::ingame_scene::rooms {
 
 namespace {
 
-// Pieces beyond this are more than the state key holds.
+// Pieces and cells beyond these are more than the state key holds.
 constexpr int kMaxPieces = 44;
+constexpr int64_t kMaxCells = int64_t{1} << 18;
 
 enum CellFlag : uint8_t { kBlocked = 1, kRowFire = 2, kColumnFire = 4 };
 
@@ -35,10 +36,15 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
                                               engine::Vec2Int startDirection, bool hasFrontWall,
                                               std::size_t maxStates) {
     Result result;
-    const engine::Vec2Int min = engine::Vec2Int{1, 1} - def.halfSize, max = def.halfSize;
-    const int w = max.x - min.x + 1, h = max.y - min.y + 1;
+    const int64_t w64 = 2 * int64_t{def.halfSize.x}, h64 = 2 * int64_t{def.halfSize.y};
     const int startDir = DirIndex(startDirection);
-    if (w <= 0 || h <= 0 || startDir < 0) return result;
+    if (w64 <= 0 || h64 <= 0 || startDir < 0) return result;
+    if (w64 * h64 > kMaxCells) {  // beyond what a state's key can name
+        result.outcome = Outcome::TooLarge;
+        return result;
+    }
+    const engine::Vec2Int min = engine::Vec2Int{1, 1} - def.halfSize, max = def.halfSize;
+    const int w = static_cast<int>(w64), h = static_cast<int>(h64);
     auto inside = [&](engine::Vec2Int c) {
         return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y;
     };

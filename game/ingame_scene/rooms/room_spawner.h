@@ -1,7 +1,7 @@
 // RoomSpawner: the chain of rooms of one match. It builds the queue's rooms first, in order, then
 // rooms drawn at random from the pool, each stacked directly above the one before; the player is
 // always in the second newest room, with one room ready ahead. At most five rooms live: when a
-// sixth is built the oldest room object is destroyed (its items stay in the scene).
+// sixth is built the oldest room object is destroyed, and with it everything built for it.
 #pragma once
 
 #include <cstdint>

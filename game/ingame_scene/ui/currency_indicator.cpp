@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/fields.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
@@ -10,6 +11,10 @@
 namespace corvant::tessel::ingame_scene::ui {
 
 using metagame::TesselMetagameService;
+
+void MetagameValueIndicator::Describe(engine::Fields& f) {
+    f("Increased", Increased);
+}
 
 void MetagameValueIndicator::Awake() {
     text_ = GetComponent<engine::Text>();
@@ -29,7 +34,13 @@ void MetagameValueIndicator::Start() {
 }
 
 void MetagameValueIndicator::Show() {
-    if (text_ && metaGameService_) text_->SetText(std::to_string(Read(*metaGameService_)));
+    if (!text_ || !metaGameService_) return;
+    const int32_t value = Read(*metaGameService_);
+    text_->SetText(std::to_string(value));
+    const bool rose = shown_ && value > value_;
+    shown_ = true;
+    value_ = value;
+    if (rose) Increased.Invoke();
 }
 
 void MetagameValueIndicator::OnDestroy() {

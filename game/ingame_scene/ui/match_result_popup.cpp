@@ -44,7 +44,8 @@ std::string MatchResultPopup::CauseLine(const player_module::Player& player) {
 void MatchResultPopup::Prepare(metagame::TesselMatch& match, const std::string& cause) {
     Init();
     GameOverAnimationStart.Invoke();
-    scoreText->SetText(engine::Format(kScoreFormat, match.GetScore()));
+    score_ = match.GetScore();
+    scoreText->SetText(engine::Format(kScoreFormat, score_));
     if (causeText) causeText->SetText(cause);
     HighScoreTextActive(match);
     engine::SceneObject& self = sceneObject();

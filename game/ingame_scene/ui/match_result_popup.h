@@ -52,6 +52,8 @@ class MatchResultPopup : public plinth::services::popups::Popup {
     void HighScoreTextActive(metagame::TesselMatch& match);
     void OnAnimationOver() { GameOverAnimationFinished.Invoke(); }
     void ClickedRetry() { Hide(); }
+    // The score shown, in whole metres.
+    int32_t score() const { return score_; }
     void AddCloseListener(engine::Function<void()> callback) {
         closeListeners_.Add(std::move(callback));
     }
@@ -62,6 +64,7 @@ class MatchResultPopup : public plinth::services::popups::Popup {
 
   private:
     engine::Event<> closeListeners_;
+    int32_t score_ = 0;
     engine::Ref<metagame::TesselMetagameService> metagameService_;
     engine::Ref<quests::TesselQuestService> questService_;
 };

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/assets/fields.h"
+#include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/service_manager.h"
@@ -40,6 +42,10 @@ void SkinButton::Describe(engine::Fields& f) {
     f("OnCanBuy", OnCanBuy);
     f("OnEnabled", OnEnabled);
     f("OnEquiped", OnEquiped);
+    f("OnBought", OnBought);
+    f("missingText", missingText);
+    f("missingFormat", missingFormat);
+    f("missingTime", missingTime);
 }
 
 void SkinButton::Prepare(store::unlockables::UnlockableSkin& skin) {
@@ -125,12 +131,26 @@ void SkinButton::OnClicked() {
         Play(SoundIds::UiPositiveClick);
     } else if (!skin_->CanUnlock()) {
         Play(SoundIds::InvalidActions);
+        if (auto* meta = metagameService_.Get()) ShowMissing(skin_->Cost() - meta->Currency());
         return;
     } else {
         Play(SoundIds::StoreSkinBought);
         skin_->Unlock();
+        OnBought.Invoke();
     }
     if (auto* custom = customizationService_.Get()) custom->SetActiveSkin(*skin_);
+}
+
+void SkinButton::ShowMissing(int32_t coins) {
+    engine::Text* text = missingText.Get();
+    if (!text) return;
+    text->SetText(engine::Format(missingFormat, coins));
+    text->sceneObject().SetActive(true);
+    engine::Routines& routines = sceneObject().engine().routines();
+    routines.Stop(hideMissing_);
+    hideMissing_ = routines.WaitThenDo(*this, missingTime, [this] {
+        if (engine::Text* t = missingText.Get()) t->sceneObject().SetActive(false);
+    });
 }
 
 void SkinButton::OnDestroy() {

@@ -1,7 +1,9 @@
 // SkinButton: one skin of the store screen. It shows the skin's picture and price, and whether the
 // skin is worn, owned, affordable or too dear (button picture, price colour and a scene event per
 // state); pressing it buys the skin when it can be afforded and wears it when it is owned. It
-// follows the balance, the skin's purchase and the worn skin for as long as it lives.
+// follows the balance, the skin's purchase and the worn skin for as long as it lives. A purchase
+// fires `OnBought` (designers hang a celebration on it); pressing a skin too dear shows, for
+// `missingTime` seconds, how many coins are missing in `missingText` ("{0}" in `missingFormat`).
 #pragma once
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/routines.h"
 #include "engine/math/color.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -52,6 +55,10 @@ class SkinButton : public engine::Component {
     engine::SceneEvent OnCanBuy;
     engine::SceneEvent OnEnabled;
     engine::SceneEvent OnEquiped;
+    engine::SceneEvent OnBought;
+    engine::Ref<engine::Text> missingText;  // optional
+    std::string missingFormat = "NEED {0} MORE";
+    float missingTime = 1.5f;
 
     void Describe(engine::Fields& f) override;
     void OnDestroy() override;
@@ -68,6 +75,7 @@ class SkinButton : public engine::Component {
     // The picture that shows the state: the button's target graphic, else the image beside it.
     engine::UIImage* ButtonImage() const;
     void Play(const char* soundId);
+    void ShowMissing(int32_t coins);
 
     // Owned by the store service: touched only while that is alive.
     store::unlockables::UnlockableSkin* skin_ = nullptr;
@@ -77,6 +85,7 @@ class SkinButton : public engine::Component {
     engine::Ref<plinth::services::audio::AudioService> audioService_;
     engine::Ref<customization::CustomizationService> customizationService_;
     engine::EventToken unlockedToken_, currencyToken_, skinToken_, clickToken_;
+    engine::RoutineHandle hideMissing_;
 };
 
 }  // namespace corvant::tessel::ingame_scene::ui

@@ -61,6 +61,8 @@ TEST(SynthTest, EveryWaveformRendersAToneOfTheRightLengthAndPitch) {
         EXPECT_EQ(clip->frequency(), 44100);
         EXPECT_EQ(clip->channels(), 1);
         EXPECT_NEAR(clip->length(), 0.31f, 0.001f) << wave;  // attack + hold + release
+        // Known before the samples are rendered, the length agrees with them.
+        EXPECT_EQ(clip->data().size(), clip->samples()) << wave;
         EXPECT_GT(Peak(clip->data()), 0.3f) << wave;
         EXPECT_LE(Peak(clip->data()), 0.95f + 1e-6f) << wave;
         // 441 Hz over the 0.1 s of steady sustain.

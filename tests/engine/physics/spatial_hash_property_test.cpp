@@ -45,8 +45,8 @@ bool Overlap(const Collider& a, const Collider& b) {
         float r;
     };
     auto shape = [](const Collider& c) {
-        const Vec3 p = c.sceneObject().position();
         const float k = c.sceneObject().localScale().x;
+        const Vec3 p = c.sceneObject().position() + c.center * k;
         if (auto* box = dynamic_cast<const BoxCollider*>(&c))
             return S{true, p, box->size * (0.5f * k), 0};
         return S{false, p, {}, static_cast<const SphereCollider&>(c).radius * k};
@@ -80,11 +80,13 @@ TEST(SpatialHashPropertyTest, ContactsMatchAnAllPairsCheckOnRandomMovingLayouts)
         physics.IgnoreLayerCollision(3, 3);
 
         std::vector<Collider*> colliders;
+        // Some colliders ride on a carrier that moves: they move without being touched.
+        SceneObject* carrier = engine.CreateObject("Carrier");
         auto place = [&](SceneObject& o) {
             o.SetPosition({rng.Range(-20.f, 20.f), rng.Range(-1.f, 1.f), rng.Range(-20.f, 20.f)});
         };
         for (int i = 0; i < 240; ++i) {
-            SceneObject* o = engine.CreateObject("C");
+            SceneObject* o = engine.CreateObject("C", i % 8 == 0 ? carrier : nullptr);
             place(*o);
             o->SetLayer(rng.Range(0, 4));
             Collider* c;
@@ -121,8 +123,16 @@ TEST(SpatialHashPropertyTest, ContactsMatchAnAllPairsCheckOnRandomMovingLayouts)
                     o.SetActive(!o.activeSelf());
                 } else if (roll < 0.24f) {
                     c->isTrigger = !c->isTrigger;
+                } else if (roll < 0.25f) {
+                    if (auto* box = dynamic_cast<BoxCollider*>(c))
+                        box->size = {rng.Range(0.2f, 3.f), rng.Range(0.2f, 3.f), 1};
+                    else
+                        static_cast<SphereCollider*>(c)->radius = rng.Range(0.1f, 1.5f);
+                } else if (roll < 0.26f) {
+                    c->center = {rng.Range(-1.f, 1.f), 0, rng.Range(-1.f, 1.f)};
                 }
             }
+            carrier->SetPosition(carrier->position() + Vec3{rng.Range(-0.5f, 0.5f), 0, 0.3f});
             engine.Frame(engine.time().fixedDeltaTime);
 
             std::set<Pair> expected, found;

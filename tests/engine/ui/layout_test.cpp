@@ -60,17 +60,24 @@ TEST(RectLayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
         Vec2Int screen;
         float scale;
         Vec2 canvasSize;
+        bool expand = false;
     } cases[] = {
         {{1080, 1920}, 1, {1080, 1920}},
         {{540, 960}, 0.5f, {1080, 1920}},
         {{1080, 1080},
          0.75f,
          {1440, 1440}},  // halfway between matching width (1) and height (0.5625)
+        // Expanding keeps the whole reference on the screen: a narrow phone grows the canvas
+        // tall, a landscape window grows it wide.
+        {{390, 844}, 390.f / 1080, {1080, 2337}, true},
+        {{960, 540}, 540.f / 1920, {3413, 1920}, true},
     };
     for (const Case& c : cases) {
         VisualScene s;
         s.render().SetScreenSize(c.screen);
-        SceneObject* root = s.Build(kCanvas);
+        const std::string expanding =
+            R"({ "name": "Canvas", "components": [ { "type": "Canvas", "screenMatchMode": "Expand" } ] })";
+        SceneObject* root = s.Build(c.expand ? expanding : std::string(kCanvas));
         auto* canvas = root->GetComponent<Canvas>();
         EXPECT_NEAR(canvas->ScaleFactor(c.screen), c.scale, 2e-3);
         EXPECT_NEAR(canvas->rectTransform().size().x, c.canvasSize.x, 2);

@@ -52,6 +52,26 @@ TEST(LocalAnalyticsClientTest, EventsAreAppendedAsJsonLinesAcrossRuns) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(LocalAnalyticsClientTest, TheLogRotatesSoItKeepsAboutTwiceTheRotationSize) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("tessel_analytics_rotate_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::Engine engine;
+    platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
+    engine.SetPlatform(&platform);
+    auto* client = engine.CreateObject("Analytics")->AddComponent<LocalAnalyticsClient>();
+    client->rotateAtBytes = 1000;
+    client->Initialize();
+    for (int i = 0; i < 200; ++i) client->AddProgressionEvent(ProgressionStatus::Start, "match");
+    const auto file = folder / "analytics.jsonl", older = folder / "analytics.jsonl.1";
+    EXPECT_LT(std::filesystem::file_size(file), 1200u);
+    EXPECT_GE(std::filesystem::file_size(older), 1000u);
+    EXPECT_LT(std::filesystem::file_size(older), 1200u);
+    EXPECT_EQ(ReadLines(file).back()["status"], "start");  // whole lines on both sides
+    EXPECT_EQ(ReadLines(older).front()["status"], "start");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LocalAnalyticsClientTest, WithoutADataFolderEventsStayInMemoryAndTimersSkipPauses) {
     engine::CapturingSink log;
     engine::Engine engine;

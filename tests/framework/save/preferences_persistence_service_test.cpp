@@ -68,14 +68,16 @@ TEST_F(Persistence, AlterAndSaveFlushesEveryWriteAndGetOfNothingIsAnError) {
     EXPECT_THROW(service->Get<Record>("missing"), engine::KeyNotFoundError);
 }
 
-TEST_F(Persistence, UnreadableTextIsKeptAndReplacedByTheDefault) {
+TEST_F(Persistence, UnreadableTextIsHandedBackToTheStoreAndReplacedByTheDefault) {
     store->SetString("r", R"({"count":"x"})");
     engine::CapturingSink log;
     Record def;
     def.count = 7;
     EXPECT_EQ(service->GetOrBuild<Record>("r", def).count, 7);
-    EXPECT_EQ(store->values().at("r.damaged"), R"({"count":"x"})");
+    ASSERT_EQ(store->damaged().size(), 1u);
+    EXPECT_EQ(store->damaged()[0].text, R"({"count":"x"})");
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Warning, "/count"), 1u);
+    EXPECT_EQ(store->values().size(), 1u);  // the damaged text is not kept inside the store
     // Get alone reports the damage to its caller instead.
     store->SetString("q", "{");
     EXPECT_THROW(service->Get<Record>("q"), engine::AssetError);

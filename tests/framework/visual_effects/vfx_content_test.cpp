@@ -1,22 +1,22 @@
-// The shipped effect table: every effect builds, runs, shows particles and ends on its own.
+// The shipped effects: each one, placed switched off as the templates place it, switched on and
+// run by a call list, shows particles, fires its key frame and ends on its own within two
+// seconds, with no effect service running.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/particle_system.h"
 #include "framework/register_components.h"
-#include "framework/services/service_manager.h"
-#include "framework/services/service_manager_preset.h"
-#include "framework/services/visual_effects/vfx_service.h"
+#include "framework/services/visual_effects/visual_effect_base.h"
 
 namespace {
 
-using corvant::plinth::services::ServiceManager;
-using corvant::plinth::services::ServiceManagerPreset;
 using namespace corvant::plinth::services::visual_effects;
 
 std::size_t LiveParticles(const engine::SceneObject& root) {
@@ -32,39 +32,35 @@ TEST(VfxContentTest, EveryShippedEffectShowsParticlesAndEndsWithinTwoSeconds) {
     engine::AssetDatabase assets(TESSEL_SOURCE_ASSETS);
     engine.SetAssets(&assets);
     corvant::plinth::RegisterFrameworkComponents(engine::ComponentRegistry::Global());
-    auto preset = std::make_shared<ServiceManagerPreset>();
-    preset->services = {engine::TemplateRef(assets.LoadTemplate("vfx/vfx_service.template.json"))};
-    assets.Put("test/services.json", preset);
-    auto* registry = engine.CreateObject("Services")->AddComponent<ServiceManager>();
-    registry->SetPreset(assets.Load<ServiceManagerPreset>("test/services.json"));
-    registry->Initialize();
-    VfxService& vfx = *registry->SafeInitializeService<VfxService>();
 
-    // Every id of the shipped table, pooled and fresh.
-    std::vector<std::string> ids;
-    for (const auto& m : vfx.database->idIndexedPrototypesPoolable) ids.push_back(m.key);
-    for (const auto& m : vfx.database->idIndexedPrototypes) ids.push_back(m.key);
-    EXPECT_GE(ids.size(), 4u);
-    for (const std::string& id : ids) {
-        SCOPED_TRACE(id);
+    for (const char* path :
+         {"vfx/piece_collected.template.json", "vfx/super_piece_collected.template.json",
+          "vfx/door_opening.template.json", "vfx/character_death.template.json"}) {
+        SCOPED_TRACE(path);
+        engine::InstantiateOptions off;
+        off.inactive = true;
+        engine::SceneObject* object = engine::Instantiate(path, nullptr, off);
+        ASSERT_NE(object, nullptr);
+        auto* fx = object->GetComponent<VisualEffectBase>();
+        ASSERT_NE(fx, nullptr);
         bool keyframe = false, complete = false;
-        VisualEffectBase* fx = vfx.RunById(id, nullptr, engine::Vec3{2, 0, 3}, [&](auto& e) {
-            e.AddKeyframeListener([&] { keyframe = true; });
-            e.AddCompleteListener([&] { complete = true; });
-        });
-        engine::Ref<engine::SceneObject> object = &fx->sceneObject();
+        fx->AddKeyframeListener([&] { keyframe = true; });
+        fx->AddCompleteListener([&] { complete = true; });
+        engine::Ref<engine::SceneObject> ref = object;
+        object->SetActive(true);
+        fx->Run();
         std::size_t peak = 0;
         for (int frame = 0; frame < 120 && !complete; ++frame) {
             engine.Frame(1.f / 60);
-            if (object) peak = std::max(peak, LiveParticles(*object));
+            if (ref && ref->activeSelf()) peak = std::max(peak, LiveParticles(*ref));
         }
         EXPECT_TRUE(complete);
         EXPECT_TRUE(keyframe);
         EXPECT_GE(peak, 5u);
+        // Done: a fresh effect is gone, a reusable one is switched off for its next run.
+        engine.Frame(1.f / 60);
+        EXPECT_TRUE(!ref || !ref->activeSelf());
     }
-    // The pooled bursts went back to their pools, switched off.
-    for (const auto& m : vfx.database->idIndexedPrototypesPoolable)
-        EXPECT_EQ(vfx.FindPool(m.key)->pooledCount(), vfx.FindPool(m.key)->totalObjects()) << m.key;
 }
 
 }  // namespace

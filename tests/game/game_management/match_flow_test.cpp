@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "framework/services/audio/audio_service.h"
+#include "framework/services/audio/bgm/internal/bgm_track_player.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
@@ -74,6 +76,16 @@ class MatchFlowTest : public ::testing::Test {
         Popups().HidePopup<ui::MatchResultPopup>();
         Step(3);
     }
+    // The first match of the run, past its help screen, lost at once, and the scene reloaded.
+    void PlayAMatchAndRetry() {
+        Turn();
+        Step(1);
+        Popups().HidePopup<ui::HelpPopup>();
+        Step(2);
+        Kill();
+        Step(kBeatFrames);
+        Retry();
+    }
 
     engine::CapturingSink log;
     platform::headless::HeadlessPlatform platform;
@@ -81,8 +93,54 @@ class MatchFlowTest : public ::testing::Test {
     engine::Engine engine;
 };
 
+TEST_F(MatchFlowTest, ACoinPaidPunchesTheHudCounterAndItsIcon) {
+    auto* counter = engine.FindObjectOfType<ui::CurrencyIndicator>();
+    ASSERT_NE(counter, nullptr);
+    engine::SceneObject& coins = counter->sceneObject();
+    engine::SceneObject& icon = *coins.parent()->Find("CoinIcon");
+    const engine::Vec3 size = coins.localScale();
+    ServiceManager::Get<ts::metagame::TesselMetagameService>()->GainCurrency(1);
+    Step(6);
+    EXPECT_GT(coins.localScale().x, size.x);
+    EXPECT_GT(icon.localScale().x, 1.f);
+    Step(30);
+    EXPECT_EQ(coins.localScale(), size);
+    EXPECT_EQ(icon.localScale(), (engine::Vec3{1, 1, 1}));
+    // Spending does not punch.
+    ServiceManager::Get<ts::metagame::TesselMetagameService>()->SpendCurrency(1);
+    Step(6);
+    EXPECT_EQ(coins.localScale(), size);
+}
+
+// The scene asks for "main" from the menu on; a reload asks again, and the tracks play on.
+TEST_F(MatchFlowTest, TheMusicPlaysFromTheMenuOnAndKeepsPlayingOverAReload) {
+    using corvant::plinth::services::audio::AudioService;
+    using corvant::plinth::services::audio::bgm::internal::BGMTrackPlayer;
+    auto playing = [] {
+        std::vector<BGMTrackPlayer*> out;
+        for (BGMTrackPlayer* p : ServiceManager::Get<AudioService>()
+                                     ->sceneObject()
+                                     .GetComponentsInChildren<BGMTrackPlayer>(false))
+            if (p->source && p->source->isPlaying()) out.push_back(p);
+        return out;
+    };
+    Step(60);
+    const std::vector<BGMTrackPlayer*> tracks = playing();
+    ASSERT_EQ(tracks.size(), 2u);  // the base and the danger layer
+    const float before = tracks[0]->source->time();
+    EXPECT_GT(before, 0.5f);
+
+    PlayAMatchAndRetry();
+    Step(10);
+    EXPECT_EQ(playing(), tracks);
+    EXPECT_GT(tracks[0]->source->time(), before);  // not started again
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
 TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
+    // The fourteen of start-up; effects need no service of their own.
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "VfxService"), 0u);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
     EXPECT_TRUE(Shown(typeid(ui::MainMenuUiPopup)));
     EXPECT_TRUE(Shown(typeid(ui::ScoresHudPopup)));
@@ -93,15 +151,9 @@ TEST_F(MatchFlowTest, StartUpBringsTheServicesUpOnceAndReloadsKeepThem) {
     EXPECT_FALSE(Player().Body()->Mover().canMove);
     EXPECT_EQ(Player().startingPos, Player().Body()->Mover().GridPos());
 
-    Turn();
-    Step(1);
-    Popups().HidePopup<ui::HelpPopup>();
-    Step(2);
-    Kill();
-    Step(kBeatFrames);
-    Retry();
+    PlayAMatchAndRetry();
 
-    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 15u);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Info, "Spawned Service"), 14u);
     EXPECT_EQ(ServiceManager::Instance(), registry);
     EXPECT_EQ(ServiceManager::Get<ts::metagame::TesselMetagameService>(), meta);
     ASSERT_NE(Game().ActiveScene(), nullptr);

@@ -70,7 +70,7 @@ TEST(TesselSaveService, ReadingSkipsUnknownMembersAndKeepsConstructedValuesForAb
 
 // Damaged stored text never stops the start: it is kept under a backup key with a warning, and
 // the game starts from the default document.
-TEST(TesselSaveService, DamagedDocumentIsKeptAsideAndTheDefaultIsUsed) {
+TEST(TesselSaveService, DamagedDocumentIsHandedBackToTheStoreAndTheDefaultIsUsed) {
     const std::string good = Document(57, 312, kMay3, 40, false, "", "");
     const struct {
         const char* name;
@@ -81,6 +81,10 @@ TEST(TesselSaveService, DamagedDocumentIsKeptAsideAndTheDefaultIsUsed) {
         {"an array", "[57,312]"},
         {"a member of the wrong type", R"({"HighScore":"lots","Coins":3})"},
         {"a number beyond 32 bits", R"({"Coins":99999999999})"},
+        {"a number beyond 64 bits", R"({"HighScore":18446744073709551615})"},
+        {"a number beyond any range", R"({"HighScore":1e999})"},
+        {"a negative balance", R"({"Coins":-5})"},
+        {"a negative quest count", R"({"QuestData":{"dailyQuest":{"questOrbs":-1}}})"},
         {"empty text", ""},
     };
     for (const auto& c : cases) {
@@ -88,20 +92,12 @@ TEST(TesselSaveService, DamagedDocumentIsKeptAsideAndTheDefaultIsUsed) {
         TesselServices s;
         s.prefs().values["TesselSaveData"] = c.text;
         ASSERT_NO_THROW(s.Start());
-        EXPECT_EQ(s.prefs().values.at("TesselSaveData.damaged"), c.text);
-        EXPECT_EQ(s.log.CountContaining(engine::LogLevel::Warning, "TesselSaveData.damaged"), 1u);
+        ASSERT_EQ(s.prefs().rejected.size(), 1u);
+        EXPECT_EQ(s.prefs().rejected[0].first, c.text);
+        EXPECT_EQ(s.prefs().values.size(), 1u);  // nothing damaged is kept inside the store
         EXPECT_EQ(s.meta->Currency(), 0);
         EXPECT_EQ(s.Stored(), Document(0, 0, kMay3, 0, false, "", savetest::kDefaultSkin));
     }
-}
-
-TEST(TesselSaveService, ASecondDamageDoesNotOverwriteTheFirstBackup) {
-    TesselServices s;
-    s.prefs().values["TesselSaveData"] = "second";
-    s.prefs().values["TesselSaveData.damaged"] = "first";
-    s.Start();
-    EXPECT_EQ(s.prefs().values.at("TesselSaveData.damaged"), "first");
-    EXPECT_EQ(s.prefs().values.at("TesselSaveData.damaged-2"), "second");
 }
 
 TEST(TesselSaveService, MatchEndWritesQuestThenHighScoreAndEqualScoresWriteNothingMore) {

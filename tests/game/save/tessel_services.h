@@ -52,6 +52,14 @@ class RecordingStore final : public engine::PreferencesStore {
         ++flushes;
         return true;
     }
+    // No older copy to fall back to: the text is recorded and the key is gone.
+    bool RejectDamaged(const std::string& key, const std::string& why) override {
+        auto it = values.find(key);
+        if (it == values.end()) return false;
+        rejected.push_back({it->second, why});
+        values.erase(it);
+        return false;
+    }
     // The texts written under `key`, in order.
     std::vector<std::string> Writes(const std::string& key = "TesselSaveData") const {
         std::vector<std::string> out;
@@ -62,6 +70,7 @@ class RecordingStore final : public engine::PreferencesStore {
 
     std::map<std::string, std::string> values;
     std::vector<std::pair<std::string, std::string>> written;
+    std::vector<std::pair<std::string, std::string>> rejected;  // text, why
     int flushes = 0;
 };
 

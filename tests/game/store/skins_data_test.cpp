@@ -1,13 +1,17 @@
 // The shipped skin data: the database, every skin's material and picture, and the service
-// templates that name them.
+// templates that name them; the nine looks are told apart at a glance and none wears a hazard's
+// colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
+#include "engine/render/material.h"
 #include "game/store/tessel_store_database.h"
 #include "game/store/unlockables/unlockable_skin_asset.h"
 
@@ -21,7 +25,47 @@ std::string ComponentField(const std::string& templatePath, const char* field) {
     std::string value = doc.at("components").at(0).at(field).get<std::string>();
     return value.substr(std::string("asset:").size());
 }
+// Straight-line distance in RGB, each channel 0..1.
+float Distance(engine::Color a, engine::Color b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
 }  // namespace
+
+TEST(SkinData, TheLooksAreToldApartAndNoneWearsAHazardsColour) {
+    engine::Engine engine;
+    engine::AssetDatabase assets(TESSEL_SOURCE_ASSETS);
+    engine.SetAssets(&assets);
+    auto db = assets.Load<TesselStoreDatabase>(
+        ComponentField("store/store_service.template.json", "database"));
+    std::vector<const UnlockableSkinAsset*> skins;
+    for (const auto& item : db->unlockables)
+        skins.push_back(dynamic_cast<const UnlockableSkinAsset*>(item.get()));
+    ASSERT_EQ(skins.size(), 9u);
+    int shaped = 0, trailed = 0;
+    for (const UnlockableSkinAsset* skin : skins) {
+        SCOPED_TRACE(skin->assetPath());
+        const engine::Color body = skin->PlayerMaterial()->color();
+        for (const char* hazard : {"materials/spitter_body.json", "materials/spitter_top.json",
+                                   "materials/projectile.json", "materials/approaching_hazard.json"})
+            EXPECT_GT(Distance(body, assets.Load<engine::Material>(hazard)->color()), 0.3f)
+                << hazard;
+        shaped += skin->bodyMesh != engine::MeshId::Cylinder || skin->bodyScale != engine::Vec3{1, 1, 1};
+        trailed += skin->trailColor.a > 0;
+    }
+    EXPECT_GE(shaped, 3);
+    EXPECT_GE(trailed, 3);
+    // Two skins of the same body and trail differ clearly in colour.
+    for (std::size_t i = 0; i < skins.size(); ++i)
+        for (std::size_t j = i + 1; j < skins.size(); ++j) {
+            const UnlockableSkinAsset &a = *skins[i], &b = *skins[j];
+            if (a.bodyMesh != b.bodyMesh || a.bodyScale != b.bodyScale ||
+                (a.trailColor.a > 0) != (b.trailColor.a > 0))
+                continue;
+            EXPECT_GT(Distance(a.PlayerMaterial()->color(), b.PlayerMaterial()->color()), 0.3f)
+                << a.assetPath() << " and " << b.assetPath();
+        }
+}
 
 TEST(SkinData, EverySkinLoadsWithItsMaterialPictureAndPrice) {
     engine::Engine engine;

@@ -72,6 +72,9 @@ TEST(QuestScreensTest, PanelShowsProgressClampedToTheTarget) {
         EXPECT_EQ(panel.descriptionText->text(), c.collected ? "" : "Collect 100 pieces");
         EXPECT_EQ(CollectedShown(panel), c.collected);
         EXPECT_FALSE(panel.collecting());
+        // What the quest pays, before and after.
+        EXPECT_EQ(panel.prizeText->text(), "PRIZE 25");
+        EXPECT_EQ(panel.collectedText->text(), "PRIZE COLLECTED! +25");
     }
 }
 

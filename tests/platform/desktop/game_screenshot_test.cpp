@@ -16,6 +16,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/image.h"
 #include "engine/assets/project_settings.h"
+#include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/render/material.h"
@@ -23,7 +24,10 @@
 #include "engine/render/render_system.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
+#include "game/customization/customization_service.h"
 #include "game/flag_ids.h"
+#include "game/store/tessel_store_service.h"
+#include "game/store/unlockables/unlockable_skin.h"
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
 #include "game/ingame_scene/player_module/player.h"
@@ -232,6 +236,65 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
     Keep(result, "game_result.png");
     EXPECT_GT(ColourCount(result), 100u) << "the result picture is nearly blank";
     EXPECT_TRUE(dead);
+}
+
+// Three skins worn in turn in one match, each cut out around the character and set side by side
+// (game_skins.png; in the middle one a piece has just been collected): the body wears the skin's
+// colour where the camera shows it, and the three pictures differ.
+TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
+    Frames(2);
+    ingame::TesselIngameScene& scene = Scene();
+    namespace ps = corvant::plinth::services;
+    ps::ServiceManager::Get<ps::flags::FlagService>()->SetFlagToRaisedBy(
+        corvant::tessel::FlagIds::GameMadeFirstRun, "test");
+    corvant::grids::GridMover& mover = scene.PlayerBody()->Mover();
+    mover.TurnTo({-1, 0});
+    scene.player()->GameStartRequested.Invoke();
+    mover.TurnTo({0, 1});
+    auto& customization = *ps::ServiceManager::Get<corvant::tessel::customization::CustomizationService>();
+    auto& store = *ps::ServiceManager::Get<corvant::tessel::store::TesselStoreService>();
+    using corvant::tessel::store::unlockables::UnlockableSkin;
+    std::vector<UnlockableSkin*> skins;
+    for (const auto& item : store.AllUnlockables())
+        if (auto* skin = dynamic_cast<UnlockableSkin*>(item.get())) skins.push_back(skin);
+    ASSERT_GE(skins.size(), 9u);
+    const int kW = 180, kH = 220;
+    Image strip;
+    strip.width = 3 * kW;
+    strip.height = kH;
+    strip.rgba.assign(static_cast<std::size_t>(strip.width) * kH * 4, 255);
+    std::set<std::vector<uint8_t>> looks;
+    int slot = 0;
+    for (std::size_t index : {2u, 7u, 8u}) {  // coral, night and gold
+        UnlockableSkin& skin = *skins[index];
+        SCOPED_TRACE(skin.Id());
+        customization.SetActiveSkin(skin);
+        Frames(13);
+        if (slot == 1) {  // a piece collected: its burst and "+1" in the middle picture
+            SceneObject* piece = Instantiate("templates/items/piece.template.json",
+                                             scene.roomsParent.Get());
+            piece->SetPosition(scene.PlayerBody()->sceneObject().position());
+        }
+        const Image frame = Frames(12);
+        const Vec3 centre = scene.WorldGrid().GridToWorld(mover.GridPos()) + Vec3{0, 0.5f, 0};
+        const Vec2Int at = Pixel(centre, frame);
+        EXPECT_GT(ShareLike(frame, at, skin.Material()->color()), 0.5f);
+        std::vector<uint8_t> cut;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const int fx = std::clamp(at.x - kW / 2 + x, 0, frame.width - 1);
+                const int fy = std::clamp(at.y - kH / 2 - 20 + y, 0, frame.height - 1);
+                const int row = frame.origin == ImageOrigin::BottomLeft ? frame.height - 1 - fy : fy;
+                Rgba8 p = frame.Pixel(fx, row);
+                p.a = 255;
+                strip.SetPixel(slot * kW + x, y, p);
+                cut.insert(cut.end(), {p.r, p.g, p.b});
+            }
+        looks.insert(cut);
+        ++slot;
+    }
+    EXPECT_EQ(looks.size(), 3u);
+    Keep(strip, "game_skins.png");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //
 // Completing a match runs, in order: the match becomes LastMatch and CurrentMatch is cleared;
 // MatchCompleted fires (the high-score mark is not set yet); a strictly higher score becomes the
-// high score, marks the match and fires HighScoreUpdated; a payout of at least 1 is credited.
+// high score, marks the match and fires HighScoreUpdated; a payout of at least 1 is credited;
+// MatchSettled fires with everything recorded (where the save glue makes it durable).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@ class HyperCasualMetagameService : public plinth::services::Service,
 
     MatchEvent MatchStarted;
     MatchEvent MatchCompleted;
+    MatchEvent MatchSettled;
     ScoreEvent HighScoreUpdated;
     CurrencyEvent CurrencyChanged;
 
@@ -69,6 +71,7 @@ class HyperCasualMetagameService : public plinth::services::Service,
         RegisterScore(lastMatch_->GetScore());
         const int32_t amount = lastMatch_->GetSoftCurrencyAmount();
         if (amount >= 1) GainCurrency(amount);
+        MatchSettled(*lastMatch_);
     }
 
     virtual int32_t Currency() const { return currency_; }

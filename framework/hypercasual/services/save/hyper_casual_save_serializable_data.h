@@ -15,8 +15,8 @@ class HyperCasualSaveSerializableData {
     int32_t Coins = 0;
 
     void Describe(engine::Fields& f) {
-        f("HighScore", HighScore);
-        f("Coins", Coins);
+        f.NonNegative("HighScore", HighScore);
+        f.NonNegative("Coins", Coins);
     }
 };
 

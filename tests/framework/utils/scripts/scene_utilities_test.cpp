@@ -58,6 +58,39 @@ TEST_F(SceneUtilitiesTest, HapticTriggerSendsMillisecondsToTheDevice) {
     EXPECT_TRUE(log.Contains("250 ms"));
 }
 
+TEST_F(SceneUtilitiesTest, HapticTriggerKeepsItsMinimumIntervalAndVibrationOffSendsNothing) {
+    engine.SetPlatform(&platform);
+    auto* obj = Build(R"({"type": "HapticFeedbackTrigger", "duration": 0.02, "minInterval": 0.3})");
+    auto& trigger = *obj->GetComponent<HapticFeedbackTrigger>();
+    const auto& calls = platform.recordingVibrator().calls;
+    Frames(1);
+    trigger.Run();
+    trigger.Run();  // at once: dropped
+    Frames(2);
+    trigger.Run();  // 0.2 s later: dropped
+    Frames(1);
+    trigger.Run();  // 0.3 s after the first
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].pattern, (std::vector<int64_t>{20}));
+
+    Vibration::SetEnabled(false);
+    struct On {
+        ~On() { Vibration::SetEnabled(true); }
+    } restore;
+    EXPECT_FALSE(Vibration::IsEnabled());
+    ASSERT_EQ(calls.size(), 3u);  // switching off stops what is under way
+    EXPECT_TRUE(calls[2].cancel);
+    Frames(5);
+    trigger.Run();
+    Vibration::Vibrate({0, 40, 60, 40}, -1);
+    Vibration::Cancel();
+    EXPECT_EQ(calls.size(), 3u);
+    Vibration::SetEnabled(true);
+    Frames(5);
+    trigger.Run();
+    EXPECT_EQ(calls.size(), 4u);
+}
+
 TEST_F(SceneUtilitiesTest, PositionLocksRestoreTheirAxesAfterOtherWork) {
     auto* parent = engine.CreateObject("Parent");
     parent->SetLocalPosition({0, 10, 0});

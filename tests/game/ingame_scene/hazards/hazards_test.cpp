@@ -11,6 +11,7 @@
 #include "game/ingame_scene/hazards/hazard_sound.h"
 #include "game/ingame_scene/hazards/spitter.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
+#include "game/ingame_scene/hazards/spitter_projectile_pool.h"
 #include "game/ingame_scene/player_module/player_fixture.h"
 
 using namespace playertest;
@@ -139,9 +140,9 @@ TEST_F(HazardsTest, AProjectileFliesThroughItsOwnsAndOtherProjectilesAndDiesOnce
     rightward->HitBy(*far->Hazard());  // a second hit while it falls apart changes nothing
     EXPECT_FALSE(rightward->alive());
     RunFor(0.2f - kDt);
-    EXPECT_TRUE(shot) << "two segments take 0.2 s";
+    EXPECT_TRUE(shot->activeSelf()) << "two segments take 0.2 s";
     RunFor(2 * kDt);
-    EXPECT_FALSE(shot);
+    EXPECT_FALSE(shot->activeSelf());  // back in the pool
 }
 
 TEST_F(HazardsTest, AProjectileOutsideEveryLiveRoomIsRemoved) {
@@ -151,8 +152,35 @@ TEST_F(HazardsTest, AProjectileOutsideEveryLiveRoomIsRemoved) {
     ASSERT_EQ(Projectiles().size(), 1u);
     engine::Ref<engine::SceneObject> shot = &Projectiles()[0]->sceneObject();
     // 4 cells a second: (0, 5) is the last cell within two of the room, (0, 6) is not.
-    ASSERT_TRUE(RunUntil([&] { return !shot; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !shot->activeSelf(); }, 3));
     EXPECT_NEAR(Now(), 0.6f + 5.5f / 4, 2 * kDt + 0.05f);
+}
+
+TEST_F(HazardsTest, ATakenAwayProjectileComesBackAfreshAndASpitterTakesItsShotsWithIt) {
+    scene->rooms = {{{-3, -3}, {3, 3}}};
+    hz::Spitter* spitter = MakeSpitter({0, 0}, R"(["Up"])");
+    RunFor(0.7f);
+    ASSERT_EQ(Projectiles().size(), 1u);
+    hz::SpitterProjectile* first = Projectiles()[0];
+    ASSERT_TRUE(RunUntil([&] { return !first->sceneObject().activeSelf(); }, 3));
+
+    // The pool hands out the projectile taken back longest ago: within its first eight objects
+    // the first comes round again, risen from the ground anew and flying from the spitter.
+    ASSERT_TRUE(RunUntil(
+        [&] { return !Projectiles().empty() && Projectiles()[0] == first; }, 8 * 1.6f + 1));
+    EXPECT_TRUE(first->alive());
+    EXPECT_EQ(first->gridMover->GridPos(), Vec2(0, 0));
+    EXPECT_EQ(engine.FindObject(hz::SpitterProjectilePool::kObjectName)->ChildCount(), 8u);
+    RunFor(0.6f);
+    for (auto& segment : first->segments) {
+        EXPECT_NEAR(segment->sceneObject().localScale().y, 0.4f, 1e-4f);
+        EXPECT_NEAR(segment->sceneObject().localPosition().y, 0.3f, 1e-4f);
+        EXPECT_TRUE(segment->overlay->enabled());
+    }
+
+    engine::Destroy(&spitter->sceneObject());
+    Frames(2);
+    EXPECT_TRUE(Projectiles().empty());
 }
 
 TEST_F(HazardsTest, TheDangerVolumeFollowsTheDistance) {

@@ -52,9 +52,14 @@ TEST(RoomSpawnerTest, RoomsStackUpwardsAndTheOldestObjectGoesAfterTheFifth) {
     }
     EXPECT_EQ(spawner.rooms().size(), 5u);
 
-    // The fourth advance builds a sixth room: room 0's object goes, its items stay.
+    // The fourth advance builds a sixth room: room 0's object goes, and its items with it.
     engine::Ref<engine::SceneObject> room0 = &built[0]->sceneObject();
-    const std::size_t items = f.roomsParent->ChildCount();
+    std::vector<engine::Ref<engine::SceneObject>> room0Items, laterItems;
+    for (std::size_t i = 0; i < f.roomsParent->ChildCount(); ++i) {
+        engine::SceneObject* item = f.roomsParent->GetChild(i);
+        const Vec2Int cell = f.grid->WorldToGridSnapped(item->position());
+        (cell.y <= 4 ? room0Items : laterItems).emplace_back(item);
+    }
     spawner.Advance();
     f.Frames(1);
     EXPECT_EQ(room0.Get(), nullptr);
@@ -62,8 +67,9 @@ TEST(RoomSpawnerTest, RoomsStackUpwardsAndTheOldestObjectGoesAfterTheFifth) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(f.Name(spawner.rooms()[i].Get()), "Room" + std::to_string(i + 1));
     EXPECT_EQ(f.Name(spawner.CurrentRoom()), "Room4");
-    EXPECT_GT(f.roomsParent->ChildCount(), items);  // the new room's, and all of the old ones
-    EXPECT_EQ(f.CellsOf("Door").size(), 6u);
+    for (auto& item : room0Items) EXPECT_EQ(item.Get(), nullptr);
+    for (auto& item : laterItems) EXPECT_NE(item.Get(), nullptr);
+    EXPECT_EQ(f.CellsOf("Door").size(), 5u);
 }
 
 TEST(RoomSpawnerTest, OnlyTheFirstRoomIsWalledBelow) {

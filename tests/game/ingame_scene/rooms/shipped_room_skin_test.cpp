@@ -1,5 +1,6 @@
 // The room skin the game ships, built into a real room: floor tiles the pointer can hit, walls
-// that kill, and a door whose colliders cover the gap and answer the character's door trigger.
+// that kill, a door whose colliders cover the gap and answer the character's door trigger, and
+// whose readiness shows in shape as well as colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_image.h"
 #include "framework/services/service_manager.h"
 #include "framework/services/service_manager_preset.h"
 #include "game/ingame_scene/doors/door.h"
@@ -147,4 +150,28 @@ TEST_F(ShippedRoomSkinTest, TheDoorsCollidersCoverTheGapAndAnswerTheDoorTrigger)
     character->SetPosition(grid->GridToWorld(engine::Vec2Int{-1, 14}));
     engine.Frame(engine.time().fixedDeltaTime);
     EXPECT_EQ(recorder.entered, (std::vector<Door*>{door}));
+}
+
+// Ready is told by shape as well as colour, for players who cannot tell the colours apart: an
+// arrow on the floor, taller posts and an arrow for the padlock on the lamp.
+TEST_F(ShippedRoomSkinTest, ADoorWithEnoughPiecesChangesShapeAsWellAsColour) {
+    rooms::RoomDefinition def;
+    def.halfSize = {4, 4};
+    rooms::Room* room = builder->BuildRoomOnGrid(*grid, def, {0, 10}, parent, false);
+    Door& door = *room->Door();
+    engine::SceneObject& arrow = *door.sceneObject().Find("ReadyArrow");
+    engine::SceneObject& post = *door.sceneObject().Find("LeftPost");
+    auto& lamp = *door.sceneObject().Find("Indicators/Lamp")->GetComponent<engine::UIImage>();
+    const engine::SpriteRef waiting = lamp.sprite();
+    const auto material = post.GetComponent<engine::Renderer>()->sharedMaterial();
+    const engine::Vec3 postSize = post.localScale();
+    engine.Frame(0.5f);
+    EXPECT_FALSE(arrow.activeSelf());
+
+    door.OnCollectedEnough.Invoke();  // as the door raises it when the carried pieces suffice
+    for (int i = 0; i < 30; ++i) engine.Frame(1.f / 60);
+    EXPECT_TRUE(arrow.activeSelf());
+    EXPECT_GT(post.localScale().y, postSize.y * 1.3f);
+    EXPECT_NE(post.GetComponent<engine::Renderer>()->sharedMaterial(), material);
+    EXPECT_NE(lamp.sprite(), waiting);
 }

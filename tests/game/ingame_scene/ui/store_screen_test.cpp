@@ -1,11 +1,12 @@
 // The store screen on the shipped templates: a button per skin, the four states, buying and
-// wearing with their sounds, the slides and their flags.
+// wearing with their sounds and feedback, the slides and their flags.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/ingame_scene/ui/skin_button.h"
@@ -155,6 +156,40 @@ TEST(StoreScreenTest, PressingASkinButton) {
         EXPECT_EQ(t.States(), c.statesAfter);
         EXPECT_EQ(t.s.prefs().Writes().size() - writesBefore, c.documentWrites);
     }
+}
+
+TEST(StoreScreenTest, ASkinTooDearSaysHowManyCoinsAreMissingAndABuyCelebrates) {
+    StoreScreen t(18);
+    SkinButton& dear = t.Button(savetest::kDearSkin);  // 25
+    engine::SceneObject& missing = *dear.sceneObject().Find("Missing");
+    EXPECT_FALSE(missing.activeSelf());
+    dear.button->Press();
+    ASSERT_TRUE(missing.activeSelf());
+    EXPECT_EQ(dear.missingText->text(), "NEED 7 MORE");
+    t.s.Run(1.0f);
+    t.s.meta->GainCurrency(4);
+    dear.button->Press();  // pressed again: the count is today's, and shown for longer
+    EXPECT_EQ(dear.missingText->text(), "NEED 3 MORE");
+    t.s.Run(1.0f);
+    EXPECT_TRUE(missing.activeSelf());
+    t.s.Run(0.6f);
+    EXPECT_FALSE(missing.activeSelf());
+
+    // Bought: the burst shows and fades, the button punches.
+    t.s.meta->GainCurrency(3);
+    engine::SceneObject& burst = *dear.sceneObject().Find("Burst");
+    EXPECT_FALSE(burst.activeSelf());
+    const engine::Vec3 size = dear.sceneObject().localScale();
+    dear.button->Press();
+    EXPECT_EQ(dear.state(), State::Equiped);
+    EXPECT_FALSE(missing.activeSelf());
+    ASSERT_TRUE(burst.activeSelf());
+    t.s.Run(0.1f);
+    EXPECT_GT(dear.sceneObject().localScale().x, size.x);
+    EXPECT_GT(burst.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
+    t.s.Run(1.3f);
+    EXPECT_LT(burst.GetComponent<engine::CanvasGroup>()->alpha(), 0.01f);
+    EXPECT_EQ(dear.sceneObject().localScale(), size);
 }
 
 TEST(StoreScreenTest, ABalanceChangeWhileOpenRecoloursThePrices) {

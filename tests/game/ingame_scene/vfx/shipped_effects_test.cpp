@@ -1,7 +1,7 @@
-// The shipped in-game scene plays its effects where the player can read them: a burst where a
-// piece is collected (a bigger one for a super piece), the door's puff in its gap, the
-// character's death; pooled bursts go back to their pool even over a scene reload; the ground
-// motes cover the current room.
+// The shipped in-game scene plays its effects where the player can read them, each one placed
+// on the template it belongs to with no effect service: a burst where a piece is collected (a
+// bigger one for a super piece) with a "+1" rising from it, the door's puff in its gap, the character's death; a reload
+// takes a playing effect with its scene; the ground motes cover the current room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +18,6 @@
 #include "engine/render/particle_system.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
-#include "framework/services/visual_effects/basic_poolable_visual_effect.h"
-#include "framework/services/visual_effects/basic_visual_effect.h"
-#include "framework/services/visual_effects/vfx_service.h"
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/hazards/hazard.h"
@@ -42,7 +39,6 @@ namespace {
 using corvant::plinth::services::ServiceManager;
 using corvant::plinth::services::popups::PopupService;
 namespace ts = corvant::tessel;
-namespace fx = corvant::plinth::services::visual_effects;
 
 std::size_t LiveParticles(const engine::SceneObject& root) {
     std::size_t n = 0;
@@ -79,16 +75,10 @@ class ShippedEffectsTest : public ::testing::Test {
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(1.f / 60);
     }
-    fx::VfxService& Vfx() { return *ServiceManager::Get<fx::VfxService>(); }
     ts::ingame_scene::TesselIngameScene& Scene() {
         return *ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
     }
     ts::ingame_scene::player_module::PlayerBody& Body() { return *Scene().PlayerBody(); }
-    // The effects of a kind playing now, under the service.
-    template <class T>
-    std::vector<T*> Playing() {
-        return Vfx().sceneObject().GetComponentsInChildren<T>(false);
-    }
     // Puts an item of `path` where the character stands, for its piece trigger to collect.
     engine::SceneObject& DropOnCharacter(const char* path) {
         engine::SceneObject* item = engine::Instantiate(path, Scene().roomsParent.Get());
@@ -107,31 +97,33 @@ class ShippedEffectsTest : public ::testing::Test {
 };
 
 TEST_F(ShippedEffectsTest, CollectingAPiecePlaysItsBurstWhereItStoodAndASuperPieceABiggerOne) {
-    struct Case {
-        const char* path;
-        const char* id;
-    };
     std::size_t peaks[2] = {0, 0};
     int i = 0;
-    for (const Case c :
-         {Case{"templates/items/piece.template.json", "piece-collected"},
-          Case{"templates/items/super_piece.template.json", "super-piece-collected"}}) {
-        SCOPED_TRACE(c.id);
-        fx::VfxService::Pool& pool = *Vfx().FindPool(c.id);
-        engine::SceneObject& item = DropOnCharacter(c.path);
+    for (const char* path :
+         {"templates/items/piece.template.json", "templates/items/super_piece.template.json"}) {
+        SCOPED_TRACE(path);
+        engine::SceneObject& item = DropOnCharacter(path);
         const engine::Vec3 model = item.Find("Model")->position();
+        engine::Ref<engine::SceneObject> burst = item.Find("Burst");
+        EXPECT_FALSE(burst->activeSelf());
         Step(2);
-        ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);
-        std::vector<fx::BasicPoolableVisualEffect*> playing =
-            Playing<fx::BasicPoolableVisualEffect>();
-        ASSERT_EQ(playing.size(), 1u);
-        ExpectNear(playing[0]->sceneObject().position(), model);
-        for (int frame = 0; frame < 60; ++frame) {
-            peaks[i] = std::max(peaks[i], LiveParticles(playing[0]->sceneObject()));
+        ASSERT_TRUE(burst->ActiveInHierarchy());
+        ExpectNear(burst->position(), model);
+        // A "+1" rises from where the piece stood.
+        auto& plusOne = *burst->Find("PlusOne")->GetComponent<engine::ParticleSystem>();
+        ASSERT_EQ(plusOne.particles().size(), 1u);
+        const engine::Vec3 from = plusOne.WorldPosition(plusOne.particles()[0]);
+        for (int frame = 0; frame < 60 && burst; ++frame) {
+            peaks[i] = std::max(peaks[i], LiveParticles(*burst));
+            if (frame == 30) {
+                ASSERT_EQ(plusOne.particles().size(), 1u);
+                const engine::Vec3 now = plusOne.WorldPosition(plusOne.particles()[0]);
+                EXPECT_GT(now.y, from.y + 0.3f);
+                EXPECT_NEAR(now.x, from.x, 1e-3);
+            }
             Step(1);
         }
-        EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
-        EXPECT_TRUE(Playing<fx::BasicPoolableVisualEffect>().empty());
+        EXPECT_FALSE(burst);  // done, gone
         ++i;
     }
     EXPECT_GE(peaks[0], 10u);
@@ -143,12 +135,12 @@ TEST_F(ShippedEffectsTest, CollectingAPiecePlaysItsBurstWhereItStoodAndASuperPie
 TEST_F(ShippedEffectsTest, OpeningADoorPlaysTheDoorEffectInItsGap) {
     ts::ingame_scene::doors::Door& door = *Scene().CurrentRoom()->Door();
     const engine::Vec3 gap = door.sceneObject().Find("HitBox")->position();
+    engine::Ref<engine::SceneObject> effect = door.sceneObject().Find("OpenEffect");
+    ASSERT_TRUE(effect);
     door.OnOpenStart();
-    EXPECT_TRUE(Playing<fx::BasicVisualEffect>().empty());
+    EXPECT_FALSE(effect->activeSelf());
     door.Open([] {});
-    std::vector<fx::BasicVisualEffect*> playing = Playing<fx::BasicVisualEffect>();
-    ASSERT_EQ(playing.size(), 1u);
-    engine::Ref<engine::SceneObject> effect = &playing[0]->sceneObject();
+    ASSERT_TRUE(effect->ActiveInHierarchy());
     ExpectNear(effect->position(), gap);
     Step(30);  // past the key frame's flash
     ASSERT_TRUE(effect);
@@ -157,27 +149,30 @@ TEST_F(ShippedEffectsTest, OpeningADoorPlaysTheDoorEffectInItsGap) {
     EXPECT_FALSE(effect);
 }
 
-TEST_F(ShippedEffectsTest, DeathPlaysItsEffectAndAReloadMidBurstLosesNoPooledEffect) {
-    fx::VfxService::Pool& pool = *Vfx().FindPool("piece-collected");
-    DropOnCharacter("templates/items/piece.template.json");
+TEST_F(ShippedEffectsTest, DeathPlaysItsEffectAndAReloadMidBurstLeavesNothingBehind) {
+    engine::Ref<engine::SceneObject> burst =
+        DropOnCharacter("templates/items/piece.template.json").Find("Burst");
     Step(2);
-    ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);
+    ASSERT_TRUE(burst->ActiveInHierarchy());
     const engine::Vec3 center = Body().Center();
+    engine::Ref<engine::SceneObject> death = Body().sceneObject().Find("DeathEffect");
+    ASSERT_TRUE(death);
+    EXPECT_FALSE(death->activeSelf());
     Kill();
-    std::vector<fx::BasicVisualEffect*> deaths = Playing<fx::BasicVisualEffect>();
-    ASSERT_EQ(deaths.size(), 1u);
-    ExpectNear(deaths[0]->sceneObject().position(), center);
-    engine::Ref<engine::SceneObject> death = &deaths[0]->sceneObject();
+    ASSERT_TRUE(death->ActiveInHierarchy());
+    ExpectNear(death->position(), center);
     Step(2);
     EXPECT_GT(LiveParticles(*death), 20u);
 
-    // Retry at once: the scene reloads while the burst and the death still play.
+    // Retry as soon as the result is up, while the burst and the death still play: they go with
+    // their scene.
+    Step(static_cast<int>(ts::ingame_scene::TesselIngameScene::kDeathBeat * 60));
+    ASSERT_TRUE(burst && death);
     ServiceManager::Get<PopupService>()->HidePopup<ts::ingame_scene::ui::MatchResultPopup>();
     Step(3);
-    ASSERT_TRUE(death);
-    Step(90);
+    EXPECT_FALSE(burst);
     EXPECT_FALSE(death);
-    EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
+    Step(60);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
 }
 
@@ -197,26 +192,24 @@ TEST_F(ShippedEffectsTest, TheGroundMotesCoverTheCurrentRoomAndFollowTheCharacte
     EXPECT_GT(motes->particleCount(), 0u);
 }
 
-// The spawn itself is measured with the action; here, the frames while the burst plays and
-// goes back to its pool.
-TEST_F(ShippedEffectsTest, FramesWhileABurstPlaysAndReturnsAllocateNothing) {
+// The frames while the burst of a collected piece plays and ends.
+TEST_F(ShippedEffectsTest, FramesWhileABurstPlaysAndEndsAllocateNothing) {
     // The chasing hazard stands still: its wide volume files itself into contact-hash buckets it
     // has never been in as it climbs, which is not what this measures.
     Scene().hazard->SetEnabled(false);
     // The character stands, so that it meets no wall during the measured frames.
     Body().Mover().canMove = false;
-    fx::VfxService::Pool& pool = *Vfx().FindPool("piece-collected");
     for (int warm = 0; warm < 3; ++warm) {  // buffers grow to what a collection needs
         DropOnCharacter("templates/items/piece.template.json");
         Step(60);
     }
-    ASSERT_EQ(pool.pooledCount(), pool.totalObjects());
-    DropOnCharacter("templates/items/piece.template.json");
+    engine::Ref<engine::SceneObject> burst =
+        DropOnCharacter("templates/items/piece.template.json").Find("Burst");
     Step(3);
-    ASSERT_EQ(pool.pooledCount(), pool.totalObjects() - 1);  // collected, the burst plays
+    ASSERT_TRUE(burst->activeSelf());  // collected, the burst plays
     test_support::AllocationScope allocations;
     Step(57);
-    EXPECT_EQ(pool.pooledCount(), pool.totalObjects());
+    EXPECT_FALSE(burst);
     EXPECT_EQ(allocations.Count(), 0u);
 }
 

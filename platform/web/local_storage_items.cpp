@@ -1,4 +1,4 @@
-#include "platform/web/local_storage_store.h"
+#include "platform/web/local_storage_items.h"
 
 #include <emscripten/emscripten.h>
 
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/preferences/text_checksum.h"
 
 namespace {
 
@@ -58,25 +59,16 @@ struct FreeText {
 };
 using JsText = std::unique_ptr<char, FreeText>;
 
-std::optional<std::string> Get(const std::string& name) {
+std::optional<std::string> GetItem(const std::string& name) {
     JsText v(tessel_storage_get(name.c_str()));
     if (!v) return std::nullopt;
     return std::string(v.get());
 }
 
 // Empty when written, else why not; a null value removes the item.
-std::string Write(const std::string& name, const std::string* value) {
+std::string WriteItem(const std::string& name, const std::string* value) {
     JsText why(tessel_storage_write(name.c_str(), value ? value->c_str() : nullptr));
     return why ? std::string(why.get()) : std::string();
-}
-
-uint32_t Checksum(const std::string& text) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return h;
 }
 
 // Whether `text` survives the trip through a JavaScript string unchanged: UTF-8 with no NUL.
@@ -121,60 +113,18 @@ bool IsStorableText(const std::string& text) {
 
 namespace platform::web {
 
-LocalStorageStore::LocalStorageStore() {
-    available_ = tessel_storage_available() != 0;
-    if (!available_) {
-        engine::Log::Error(
-            "Preferences are kept in memory only: this page may not use the browser's "
-            "storage");
-        return;
-    }
-    Load();
+std::string LocalStorageItems::Encode(const std::string& value) {
+    return "v1:" + preferences::TextChecksumHex(value) + ":" + value;
 }
 
-std::optional<std::string> LocalStorageStore::GetString(const std::string& key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-}
-
-void LocalStorageStore::SetString(const std::string& key, const std::string& value) {
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_[key] = value;
-    dirty_.insert(key);
-}
-
-void LocalStorageStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) dirty_.insert(key);
-}
-
-std::string LocalStorageStore::Encode(const std::string& value) {
-    char head[16];
-    std::snprintf(head, sizeof head, "v1:%08x:", static_cast<unsigned>(Checksum(value)));
-    return head + value;
-}
-
-bool LocalStorageStore::Decode(const std::string& stored, std::string& value, std::string& why) {
+bool LocalStorageItems::Decode(const std::string& stored, std::string& value, std::string& why) {
     // "v1:" + eight hex digits + ":" + the text.
     if (stored.size() < 12 || stored.compare(0, 3, "v1:") != 0 || stored[11] != ':') {
         why = "it was not written by this game";
         return false;
     }
-    uint32_t sum = 0;
-    for (std::size_t i = 3; i < 11; ++i) {
-        const char c = stored[i];
-        int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        if (d < 0) {
-            why = "it was not written by this game";
-            return false;
-        }
-        sum = (sum << 4) | static_cast<uint32_t>(d);
-    }
     std::string text = stored.substr(12);
-    if (Checksum(text) != sum) {
+    if (stored.compare(3, 8, preferences::TextChecksumHex(text)) != 0) {
         why = "its checksum does not match (the text was cut short or changed)";
         return false;
     }
@@ -182,7 +132,7 @@ bool LocalStorageStore::Decode(const std::string& stored, std::string& value, st
     return true;
 }
 
-bool LocalStorageStore::SetAside(const std::string& item, const std::string& key,
+bool LocalStorageItems::SetAside(const std::string& item, const std::string& key,
                                  const std::string& stored, const std::string& why) {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -191,58 +141,111 @@ bool LocalStorageStore::SetAside(const std::string& item, const std::string& key
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     const std::string base = std::string(kDamagedPrefix) + key + "/" + stamp;
     std::string aside = base;
-    for (int i = 2; Get(aside); ++i) aside = base + "-" + std::to_string(i);
-    std::string error = Write(aside, &stored);
-    if (error.empty()) error = Write(item, nullptr);
+    for (int i = 2; GetItem(aside); ++i) aside = base + "-" + std::to_string(i);
+    std::string error = WriteItem(aside, &stored);
+    if (error.empty()) error = WriteItem(item, nullptr);
     if (!error.empty()) {
-        engine::Log::Warning("Stored preference {0} is damaged ({1}) and could not be kept aside: {2}",
-                     item, why, error);
+        // It stays where it is, and nothing may be written over it.
+        pinned_.insert(key);
+        engine::Log::Warning(
+            "Stored preference {0} is damaged ({1}) and could not be kept aside: {2}", item, why,
+            error);
         return false;
     }
     setAside_.push_back(aside);
-    engine::Log::Warning("Stored preference {0} is damaged ({1}); kept it as {2}", item, why, aside);
+    engine::Log::Warning("Stored preference {0} is damaged ({1}); kept it as {2}", item, why,
+                         aside);
     return true;
 }
 
-void LocalStorageStore::Load() {
+bool LocalStorageItems::RestoreFromBackup(const std::string& key,
+                                          preferences::PreferenceValues& values) {
+    const std::string backupItem = kBackupPrefix + key;
+    const auto backup = GetItem(backupItem);
+    std::string value, why;
+    if (backup && Decode(*backup, value, why)) {
+        // Put back in place at once, so the next start reads it too.
+        const std::string encoded = Encode(value);
+        WriteItem(kValuePrefix + key, &encoded);
+        values[key] = std::move(value);
+        fromBackup_.insert(key);
+        engine::Log::Warning("Preference \"{0}\" restored from its backup {1}", key, backupItem);
+        return true;
+    }
+    if (backup) SetAside(backupItem, key, *backup, why);
+    values.erase(key);
+    engine::Log::Warning("Preference \"{0}\" starts from the defaults: no readable copy is stored",
+                         key);
+    return false;
+}
+
+preferences::PreferenceValues LocalStorageItems::Load() {
+    preferences::PreferenceValues values;
+    available_ = tessel_storage_available() != 0;
+    if (!available_) {
+        engine::Log::Error(
+            "Preferences are kept in memory only: this page may not use the browser's storage");
+        return values;
+    }
     JsText listed(tessel_storage_names(kValuePrefix));
     const nlohmann::json names = nlohmann::json::parse(listed.get(), nullptr, false);
-    if (!names.is_array()) return;
+    if (!names.is_array()) return values;
     const std::size_t prefix = std::string(kValuePrefix).size();
     for (const auto& n : names) {
         const std::string item = n.get<std::string>();
         const std::string key = item.substr(prefix);
-        const auto stored = Get(item);
+        const auto stored = GetItem(item);
         if (!stored) continue;
         std::string value, why;
         if (Decode(*stored, value, why)) {
-            values_[key] = std::move(value);
+            values[key] = std::move(value);
             continue;
         }
-        // It stays where it is when it cannot be moved, and nothing may be written over it.
-        if (!SetAside(item, key, *stored, why)) pinned_.insert(key);
-
-        const std::string backupItem = kBackupPrefix + key;
-        const auto backup = Get(backupItem);
-        if (backup && Decode(*backup, value, why)) {
-            values_[key] = std::move(value);
-            dirty_.insert(key);  // put back in place at once, so the next start reads it too
-            engine::Log::Warning("Preference \"{0}\" restored from its backup {1}", key, backupItem);
-            continue;
-        }
-        if (backup) SetAside(backupItem, key, *backup, why);
-        engine::Log::Warning("Preference \"{0}\" starts absent: no readable copy is stored", key);
+        if (SetAside(item, key, *stored, why)) RestoreFromBackup(key, values);
     }
-    if (!dirty_.empty()) Flush();
+    // A backup whose value item is gone (removed, or renamed by damage to its name) comes back.
+    JsText backups(tessel_storage_names(kBackupPrefix));
+    const nlohmann::json backupNames = nlohmann::json::parse(backups.get(), nullptr, false);
+    if (!backupNames.is_array()) return values;
+    const std::size_t backupPrefix = std::string(kBackupPrefix).size();
+    for (const auto& n : backupNames) {
+        const std::string key = n.get<std::string>().substr(backupPrefix);
+        if (values.count(key) == 0 && pinned_.count(key) == 0 && !GetItem(kValuePrefix + key))
+            RestoreFromBackup(key, values);
+    }
+    return values;
 }
 
-bool LocalStorageStore::WriteKey(const std::string& key, std::string& why) {
+bool LocalStorageItems::Reject(const std::string& key, const std::string& why,
+                               preferences::PreferenceValues& values) {
+    const std::string reason = "its value cannot be read: " + why;
+    const std::string item = kValuePrefix + key;
+    if (fromBackup_.erase(key) != 0) {
+        // The item is the backup's copy: the backup is the damaged copy to keep.
+        const std::string backupItem = kBackupPrefix + key;
+        if (const auto backup = GetItem(backupItem)) SetAside(backupItem, key, *backup, reason);
+        WriteItem(item, nullptr);
+        values.erase(key);
+        engine::Log::Warning(
+            "Preference \"{0}\" starts from the defaults: no readable copy is stored", key);
+        return false;
+    }
+    const auto stored = GetItem(item);
+    if (stored && !SetAside(item, key, *stored, reason)) {
+        values.erase(key);
+        return false;
+    }
+    return RestoreFromBackup(key, values);
+}
+
+bool LocalStorageItems::WriteKey(const std::string& key,
+                                 const preferences::PreferenceValues& values, std::string& why) {
     const std::string item = kValuePrefix + key;
     const std::string backupItem = kBackupPrefix + key;
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        why = Write(item, nullptr);
-        if (why.empty()) why = Write(backupItem, nullptr);
+    auto it = values.find(key);
+    if (it == values.end()) {
+        why = WriteItem(item, nullptr);
+        if (why.empty()) why = WriteItem(backupItem, nullptr);
         return why.empty();
     }
     if (!IsStorableText(it->second)) {
@@ -250,39 +253,33 @@ bool LocalStorageStore::WriteKey(const std::string& key, std::string& why) {
         return false;
     }
     const std::string encoded = Encode(it->second);
-    const auto old = Get(item);
+    const auto old = GetItem(item);
     if (old && *old == encoded) return true;
     std::string previous, ignored;
     if (old && Decode(*old, previous, ignored)) {
-        const std::string backupError = Write(backupItem, &*old);
+        const std::string backupError = WriteItem(backupItem, &*old);
         if (!backupError.empty())
-            engine::Log::Warning("Preference \"{0}\": the previous copy could not be kept ({1})", key,
-                         backupError);
+            engine::Log::Warning("Preference \"{0}\": the previous copy could not be kept ({1})",
+                                 key, backupError);
     }
-    why = Write(item, &encoded);
+    why = WriteItem(item, &encoded);
+    if (why.empty()) fromBackup_.erase(key);
     return why.empty();
 }
 
-bool LocalStorageStore::Flush() {
-    if (dirty_.empty()) return true;
-    if (!available_) {
-        engine::Log::Error("Could not save preferences: this page may not use the browser's storage");
-        return false;
-    }
-    bool ok = true;
-    for (auto it = dirty_.begin(); it != dirty_.end();) {
+std::string LocalStorageItems::Write(const preferences::PreferenceValues& values,
+                                     const std::set<std::string>& changed) {
+    if (!available_) return "this page may not use the browser's storage";
+    std::string failures;
+    for (const std::string& key : changed) {
         std::string why;
-        if (pinned_.count(*it) != 0) {
+        if (pinned_.count(key) != 0)
             why = "its damaged stored copy could not be kept aside, so it is not written over";
-        } else if (WriteKey(*it, why)) {
-            it = dirty_.erase(it);
+        else if (WriteKey(key, values, why))
             continue;
-        }
-        engine::Log::Error("Could not save preference \"{0}\": {1}", *it, why);
-        ok = false;
-        ++it;
+        failures += (failures.empty() ? "" : "; ") + ("\"" + key + "\": " + why);
     }
-    return ok;
+    return failures;
 }
 
 }  // namespace platform::web

@@ -1,0 +1,69 @@
+// A long match on the shipped in-game scene: the rooms left behind take everything built for them
+// (floor, walls, door, items, spitters and their shots) when their room object goes, so the
+// scene's size follows the five live rooms however far the character climbs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/project_settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "framework/services/service_manager.h"
+#include "game/ingame_scene/rooms/room_spawner.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/register_components.h"
+#include "game/tessel_game_service.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+namespace ts = corvant::tessel;
+
+struct Counts {
+    std::size_t objects, renderers, colliders;
+};
+
+TEST(PassedRoomsTest, SceneSizeStaysFlatOverManyRooms) {
+    engine::CapturingSink log;
+    platform::headless::HeadlessPlatform platform;
+    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
+    engine::Engine eng;
+    ts::RegisterGameComponents(engine::ComponentRegistry::Global());
+    eng.SetPlatform(&platform);
+    eng.SetAssets(&assets);
+    assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
+    eng.LoadSceneNow(0);
+    for (int i = 0; i < 2; ++i) eng.Frame(1.f / 60);
+    auto& scene =
+        *corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
+
+    // Each door opened builds a room; two seconds let it rise and its spitters fire.
+    std::vector<Counts> counts;
+    for (int room = 0; room < 28; ++room) {
+        scene.OnPlayerOpenedDoor();
+        for (int i = 0; i < 120; ++i) eng.Frame(1.f / 60);
+        counts.push_back({eng.ObjectCount(), eng.GetSystem<engine::RenderSystem>().RendererCount(),
+                          eng.GetSystem<engine::PhysicsSystem>().ColliderCount()});
+    }
+    ASSERT_EQ(scene.roomSpawner()->rooms().size(), 5u);
+
+    // Rooms differ in size, so the counts wander, but never beyond what five rooms hold: the
+    // later rooms' largest count stays near the largest once five rooms were live.
+    auto largest = [&](std::size_t from, std::size_t to, std::size_t Counts::*field) {
+        std::size_t m = 0;
+        for (std::size_t i = from; i < to; ++i) m = std::max(m, counts[i].*field);
+        return m;
+    };
+    for (auto field : {&Counts::objects, &Counts::renderers, &Counts::colliders}) {
+        const std::size_t early = largest(4, 14, field), late = largest(14, counts.size(), field);
+        EXPECT_LE(late, early + early / 4) << "early " << early << ", late " << late;
+    }
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+}  // namespace
