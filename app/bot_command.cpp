@@ -4,12 +4,15 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/app_setup.h"
 #include "app/bot_player.h"
 #include "app/cli.h"
 #include "app/headless_run.h"
 #include "app/match_report.h"
+#include "app/replay_library.h"
+#include "app/replay_session.h"
 #include "app/run_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -22,7 +25,7 @@ namespace tessel_app {
 
 const char* const kBotHelp =
     "usage: tessel bot [--matches N] [--seed N | --seeds A-B] [--newcomer] [--data-dir DIR]\n"
-    "                  [--report FILE] [--max-frames N]\n"
+    "                  [--report FILE] [--max-frames N] [--record FILE]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
     "keys along ways it plans through each room, and retrying after each death. Prints one line\n"
@@ -38,18 +41,27 @@ const char* const kBotHelp =
     "                  way the tutorial arrows show without waiting for gaps between shots\n"
     "  --data-dir DIR  keep the save in DIR (default: a save that lives only for the run)\n"
     "  --report FILE   also write the full JSON report there (not with --seeds)\n"
-    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000)\n";
+    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000)\n"
+    "  --record FILE   write the replay of the run there (tessel replay plays it); with\n"
+    "                  --data-dir every match's replay is also kept in DIR/replays (not with\n"
+    "                  --seeds)\n";
 
 namespace {
 
 // One seed's headless run with the bot at the keys.
 struct BotRun {
+    // With `replay`, the run is recorded (and each match kept under the data folder's replays).
     BotRun(const std::string& assetsDir, uint64_t seed, BotPlayer::Style style,
-           const std::optional<std::string>& dataDir)
+           const std::optional<std::string>& dataDir, bool replay)
         : run(assetsDir, seed, engine::DateTime(2026, 1, 1, 12, 0, 0), dataDir),
           matchReport(run.engine.GetSystem<MatchReport>()),
           bot(run.engine.GetSystem<BotPlayer>()) {
         bot.Play(run.engine, &run.clock(), style, seed);
+        if (replay) {
+            if (dataDir) library.emplace(*dataDir);
+            session = std::make_unique<ReplaySession>(run.engine, seed, 1.f / 60, assetsDir,
+                                                      library ? &*library : nullptr);
+        }
         run.engine.LoadSceneNow(0);
     }
 
@@ -61,6 +73,7 @@ struct BotRun {
     void Play(int64_t matches, int64_t maxFrames) {
         while (frames < maxFrames && Completed() < matches) {
             run.engine.Frame(1.f / 60);
+            if (session) session->AfterFrame();
             ++frames;
         }
     }
@@ -77,6 +90,8 @@ struct BotRun {
     HeadlessRun run;
     MatchReport& matchReport;
     BotPlayer& bot;
+    std::optional<ReplayLibrary> library;
+    std::unique_ptr<ReplaySession> session;
     int64_t frames = 0;
 };
 
@@ -118,7 +133,7 @@ int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
     int32_t passedQueue = 0, queueRooms = 0, best = 0;
     std::size_t errors = 0;
     for (uint64_t seed = seeds.first; seed <= seeds.last; ++seed) {
-        BotRun bot(assets, seed, style, std::nullopt);
+        BotRun bot(assets, seed, style, std::nullopt, false);
         bot.Play(matches, maxFrames);
         errors += bot.run.capture.Count(engine::LogLevel::Error);
         queueRooms = BotRun::QueueRooms();
@@ -157,7 +172,7 @@ int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
 int RunBot(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--matches", "--seed", "--seeds", "--data-dir", "--report", "--max-frames",
-               "--assets"},
+               "--assets", "--record"},
               {"--help", "--newcomer"});
     if (args.Has("--help")) {
         std::fputs(kBotHelp, stdout);
@@ -168,17 +183,19 @@ int RunBot(const std::vector<std::string>& argv) {
     const BotPlayer::Style style = args.Has("--newcomer") ? BotPlayer::kNewcomer
                                                           : BotPlayer::kExpert;
     if (auto seeds = args.Get("--seeds")) {
-        for (const char* alone : {"--seed", "--report", "--data-dir"})
+        for (const char* alone : {"--seed", "--report", "--data-dir", "--record"})
             if (args.Has(alone)) throw UsageError(alone, "not with --seeds");
         return RunSeeds(args, ParseSeeds(*seeds), style);
     }
     const int64_t matches = args.GetInt("--matches", 3, 1, 100'000);
     const int64_t maxFrames = args.GetInt("--max-frames", 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
-    BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"));
+    BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
+               true);
     bot.Play(matches, maxFrames);
     engine::Engine& eng = bot.run.engine;
     engine::CapturingSink& capture = bot.run.capture;
+    if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
 
     RunReport report;
     report.Set("seed", seed);

@@ -9,9 +9,11 @@
 #include "app/bot_command.h"
 #include "app/cli.h"
 #include "app/play_command.h"
+#include "app/replay_command.h"
 #include "app/rooms_command.h"
 #include "app/sim_command.h"
 #include "engine/core/errors.h"
+#include "engine/replay/replay.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ const char* const kHelp =
     "  play    the game in a window (--screenshot FILE renders frames to a PNG)\n"
     "  sim     run a scene headless and print a JSON report\n"
     "  bot     the built-in player plays matches headless and prints a summary\n"
+    "  replay  play a recorded run headless; --check compares it with the recording\n"
     "  rooms   room tools: import room pictures, draw them from text maps, check rooms\n"
     "\n"
     "options:\n"
@@ -47,6 +50,7 @@ int Dispatch(const std::vector<std::string>& args) {
     if (cmd == "play") return tessel_app::RunPlay(rest);
     if (cmd == "sim") return tessel_app::RunSim(rest);
     if (cmd == "bot") return tessel_app::RunBot(rest);
+    if (cmd == "replay") return tessel_app::RunReplay(rest);
     if (cmd == "rooms") return tessel_app::RunRooms(rest);
     throw tessel_app::UsageError(cmd, "unknown command (see tessel --help)");
 }
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
     } catch (const tessel_app::UsageError& e) {
         std::fprintf(stderr, "tessel: %s: %s\n", e.subject().c_str(), e.reason().c_str());
         return 2;
+    } catch (const engine::ReplayError& e) {
+        std::fprintf(stderr, "tessel: %s\n", e.what());  // "FILE: at /field: why"
+        return 1;
     } catch (const engine::AssetError& e) {
         std::fprintf(
             stderr, "tessel: %s: %s\n", e.file().c_str(),

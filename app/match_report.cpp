@@ -2,14 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform.h"
-#include "framework/services/flags/internal/flag.h"
 #include "framework/services/flags/flag_service.h"
+#include "framework/services/flags/internal/flag.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/metagame/tessel_match.h"
 #include "game/metagame/tessel_metagame_service.h"
+#include "game/tessel_game_service.h"
 
 namespace tessel_app {
 

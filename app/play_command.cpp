@@ -9,6 +9,10 @@
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "app/replay_library.h"
+#include "app/replay_run.h"
+#include "app/replay_session.h"
+#include "app/replay_viewer.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
@@ -27,10 +31,11 @@ namespace tessel_app {
 const char* const kPlayHelp =
     "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
     "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
-    "                   [--rewarded-video]\n"
+    "                   [--rewarded-video] [--replay FILE]\n"
     "\n"
     "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
     "Progress is kept in $XDG_DATA_HOME/tessel (or ~/.local/share/tessel). Losing focus pauses.\n"
+    "Every match is recorded: the folder's replays/ keeps the last 20 and the best one.\n"
     "\n"
     "  --scene FILE       scene file, relative to the assets folder\n"
     "  --window WxH       window size in screen points (default 540x960)\n"
@@ -43,7 +48,9 @@ const char* const kPlayHelp =
     "                     as a PNG; with SDL_VIDEODRIVER=offscreen no display is needed\n"
     "  --stats            print frame times (median, 99th percentile) and the time to the\n"
     "                     first frame as JSON when the run ends\n"
-    "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n";
+    "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n"
+    "  --replay FILE      show a recorded run instead of playing (the save is not touched):\n"
+    "                     space pauses, the right arrow steps a frame, 1, 2 and 4 set the speed\n";
 
 namespace {
 
@@ -64,13 +71,41 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
                              text + "'");
 }
 
+#if TESSEL_HAS_DESKTOP
+// tessel play --replay: the recording in the window, driven by the viewer's controls.
+int ShowReplay(const std::string& path, const std::string& assetsDir, const Args& args) {
+    ReplayRun run(engine::Replay::Load(path), assetsDir);
+    if (const std::string note = run.Provenance(); !note.empty())
+        std::fprintf(stderr, "tessel: %s: %s\n", path.c_str(), note.c_str());
+    platform::desktop::DesktopOptions options;
+    // The recorded screen, halved until it fits a desktop screen.
+    options.fixedScreen = run.replay().screen;
+    options.window.width = run.replay().screen.x;
+    options.window.height = run.replay().screen.y;
+    while (options.window.height > 1000) {
+        options.window.width /= 2;
+        options.window.height /= 2;
+    }
+    if (auto w = args.Get("--window")) ParseWindowSize(*w, options.window.width, options.window.height);
+    options.frames = args.GetInt("--frames", 0, 1, 100'000'000);
+    options.screenshot = args.GetOr("--screenshot", "");
+    platform::desktop::DesktopApp app(run.engine(), options);
+    ReplayViewer viewer(run);
+    app.runFrames = [&viewer](float) { viewer.RunFrames(); };
+    app.onKey = [&viewer](engine::KeyCode key, bool down) { viewer.OnKey(key, down); };
+    app.Run();
+    return viewer.mismatch() ? 1 : 0;
+}
+#endif
+
 }  // namespace
 
 int RunPlay(const std::vector<std::string>& argv) {
     const auto started = std::chrono::steady_clock::now();
     Args args(
         argv,
-        {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot"},
+        {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot",
+         "--replay"},
         {"--help", "--touch", "--stats", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kPlayHelp, stdout);
@@ -88,6 +123,9 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
     if (!std::filesystem::is_directory(assetsDir))
         throw UsageError("--assets", "no folder '" + assetsDir + "'");
+#if TESSEL_HAS_DESKTOP
+    if (auto replay = args.Get("--replay")) return ShowReplay(*replay, assetsDir, args);
+#endif
     engine::AssetDatabase assets(assetsDir);
     if (args.Has("--rewarded-video")) OfferRewardedVideo(assets);
     const auto scene = args.Get("--scene");
@@ -104,7 +142,8 @@ int RunPlay(const std::vector<std::string>& argv) {
     if (!driverChosen && frames == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         throw UsageError("play", noDisplay);
 
-    const std::filesystem::path dataDir = platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
+    const std::filesystem::path dataDir =
+        platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
 
     engine::CapturingSink capture;
     engine::StderrSink console(engine::LogLevel::Warning);
@@ -146,6 +185,9 @@ int RunPlay(const std::vector<std::string>& argv) {
     if ((driver == "offscreen" || driver == "dummy") && !driverChosen && frames == 0)
         throw UsageError("play", noDisplay);
     platform::openal::InstallOpenAlAudio(eng);
+    ReplayLibrary library(dataDir);
+    ReplaySession session(eng, seed, screenshot.empty() ? 0.f : 1.f / 60, assetsDir, &library);
+    app->afterFrame = [&session] { session.AfterFrame(); };
     eng.LoadSceneNow(0);
     app->Run();
     eng.Shutdown();

@@ -266,7 +266,8 @@ int Check(const std::vector<std::string>& argv) {
         try {
             room = assets.Load<rooms::RoomDefinitionAsset>(InsideRoot(root, file, file));
         } catch (const engine::AssetError& e) {
-            PrintError(file, e.pointer().empty() ? e.detail() : "at " + e.pointer() + ": " + e.detail());
+            PrintError(file,
+                       e.pointer().empty() ? e.detail() : "at " + e.pointer() + ": " + e.detail());
             ++failed;
             continue;
         }

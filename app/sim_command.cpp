@@ -12,12 +12,14 @@
 #include "app/cli.h"
 #include "app/headless_run.h"
 #include "app/match_report.h"
+#include "app/replay_library.h"
+#include "app/replay_session.h"
 #include "app/run_report.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/state_hash.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script_player.h"
 #include "platform/headless/sim_script.h"
@@ -27,7 +29,7 @@ namespace tessel_app {
 const char* const kSimHelp =
     "usage: tessel sim [--scene FILE] [--script FILE] [--frames N] [--dt S] [--seed N]\n"
     "                  [--clock ISO] [--data-dir DIR] [--assets DIR] [--summary] [--report FILE]\n"
-    "                  [--rewarded-video]\n"
+    "                  [--rewarded-video] [--record FILE]\n"
     "\n"
     "Runs a scene headless with a fixed time step, playing the input events of a script, and\n"
     "prints a JSON report (frames run, every match, the raised flags, the save document, log\n"
@@ -45,39 +47,14 @@ const char* const kSimHelp =
     "  --assets DIR    the assets folder (default: the project's own)\n"
     "  --summary       print a short account of the matches instead of the JSON report\n"
     "  --report FILE   write the report there instead of standard output\n"
-    "  --rewarded-video  offer the rewarded video on the result screen (a demo of the ad flow)\n";
-
-namespace {
-
-// FNV-1a over the scene tree: names, active flags and positions, in hierarchy order.
-class StateHash {
-  public:
-    void Add(const void* data, std::size_t n) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ p[i]) * 1099511628211ULL;
-    }
-    void Add(const engine::SceneObject& o) {
-        Add(o.name().data(), o.name().size());
-        bool active = o.activeSelf();
-        Add(&active, sizeof active);
-        engine::Vec3 p = o.localPosition();
-        engine::Quat q = o.localRotation();
-        Add(&p, sizeof p);
-        Add(&q, sizeof q);
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) Add(*o.GetChild(i));
-    }
-    uint64_t value() const { return h_; }
-
-  private:
-    uint64_t h_ = 1469598103934665603ULL;
-};
-
-}  // namespace
+    "  --rewarded-video  offer the rewarded video on the result screen (a demo of the ad flow)\n"
+    "  --record FILE   write the replay of the run there (tessel replay plays it); with\n"
+    "                  --data-dir every match's replay is also kept in DIR/replays\n";
 
 int RunSim(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--scene", "--script", "--frames", "--dt", "--seed", "--clock", "--data-dir",
-               "--assets", "--report"},
+               "--assets", "--report", "--record"},
               {"--help", "--summary", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kSimHelp, stdout);
@@ -102,8 +79,8 @@ int RunSim(const std::vector<std::string>& argv) {
         script = platform::headless::SimScript::Parse(text.str(), *path);
     }
     const int64_t defaultFrames = script && script->lastFrame() > 0 ? script->lastFrame() : 600;
-    const int64_t frames = args.GetInt("--frames", defaultFrames, 1,
-                                       platform::headless::SimScript::kMaxFrames);
+    const int64_t frames =
+        args.GetInt("--frames", defaultFrames, 1, platform::headless::SimScript::kMaxFrames);
     engine::DateTime start(2026, 1, 1, 12, 0, 0);
     if (auto clock = args.Get("--clock"); clock && !engine::DateTime::ParseIso(*clock, start))
         throw UsageError("--clock",
@@ -126,15 +103,18 @@ int RunSim(const std::vector<std::string>& argv) {
         player = &eng.GetSystem<platform::headless::ScriptPlayer>();
         player->Play(eng, std::move(*script), clockPtr);
     }
+    std::optional<ReplayLibrary> library;
+    if (auto dir = args.Get("--data-dir")) library.emplace(*dir);
+    ReplaySession session(eng, seed, static_cast<float>(dt), assetsDir, library ? &*library : nullptr);
     eng.LoadSceneNow(sceneIndex);
     int64_t ran = 0;
     while (ran < frames && !(player && player->quitRequested())) {
         eng.Frame(static_cast<float>(dt));
+        session.AfterFrame();
         ++ran;
     }
+    if (auto path = args.Get("--record")) WriteReplay(session.Snapshot(), *path);
 
-    StateHash hash;
-    for (std::size_t i = 0; i < eng.RootCount(); ++i) hash.Add(*eng.GetRoot(i));
     RunReport report;
     report.Set("scene", scene);
     report.Set("frames", ran);
@@ -143,7 +123,7 @@ int RunSim(const std::vector<std::string>& argv) {
     report.Set("dt", dt);
     report.Set("gameTime", static_cast<double>(eng.time().time));
     report.Set("rootObjects", static_cast<uint64_t>(eng.RootCount()));
-    report.Set("stateHash", hash.value());
+    report.Set("stateHash", engine::StateHash::Of(eng));
     report.AddLogCounts(capture);
     report.AddMatches(matchReport, eng);
     if (player) report.Set("scriptProblems", player->problems());

@@ -2,23 +2,26 @@
 // built) and later (seven rooms built, as far as the player gets with this seed before a
 // spitter's shot ends the match), with the heap allocations per frame of each stretch. The
 // chasing hazard is held still so that the player lives longer; everything else runs by the
-// game's rules (the items of rooms whose room object was deleted stay in the scene).
+// game's rules (the items of rooms whose room object was deleted stay in the scene). Each runs
+// with replay recording off (0) and on (1): recording must not change the cost or allocate.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "app/bot_player.h"
+#include "app/replay_probe.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
+#include "engine/replay/replay_recorder.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"
@@ -33,7 +36,7 @@ struct LongMatch {
         nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
     engine::Engine eng;
 
-    LongMatch() {
+    explicit LongMatch(bool record) {
         static bool registered = false;
         if (!registered)
             corvant::tessel::RegisterGameComponents(engine::ComponentRegistry::Global());
@@ -43,6 +46,13 @@ struct LongMatch {
         eng.SetAssets(&assets);
         assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
         eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr);
+        if (record) {
+            engine::Replay header;
+            header.fixedDt = 1.f / 60;
+            header.probeNames = tessel_app::ReplayProbeNames();
+            eng.GetSystem<engine::ReplayRecorder>().Start(
+                eng, std::move(header), [](auto& values) { tessel_app::FillReplayProbe(values); });
+        }
         eng.LoadSceneNow(0);
     }
 
@@ -75,7 +85,7 @@ struct LongMatch {
 };
 
 void Measure(benchmark::State& state, int rooms) {
-    LongMatch match;
+    LongMatch match(state.range(0) != 0);
     if (!match.PlayUntil(rooms)) {
         TesselIngameScene* s = match.Scene();
         const std::string why = "died in room " + std::to_string(match.Rooms()) + ": " +
@@ -99,12 +109,12 @@ void Measure(benchmark::State& state, int rooms) {
 void BM_LongMatchEarly(benchmark::State& state) {
     Measure(state, 3);
 }
-BENCHMARK(BM_LongMatchEarly)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongMatchEarly)->ArgName("recording")->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 void BM_LongMatchLate(benchmark::State& state) {
     Measure(state, 7);
 }
-BENCHMARK(BM_LongMatchLate)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongMatchLate)->ArgName("recording")->Arg(0)->Arg(1)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

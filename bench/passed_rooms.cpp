@@ -20,10 +20,10 @@
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
-#include "grids/grid_mover.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
 #include "game/tessel_game_service.h"
+#include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"
 
@@ -61,7 +61,7 @@ int main() {
         const auto doorStart = Clock::now();
         scene.OnPlayerOpenedDoor();
         scene.player()->Body()->Mover().MoveToInstant(scene.CurrentRoom()->StartPosition() +
-                                                         engine::Vec2Int{0, 1});
+                                                      engine::Vec2Int{0, 1});
         eng.Frame(1.f / 60);
         const double doorMs =
             std::chrono::duration<double, std::milli>(Clock::now() - doorStart).count();

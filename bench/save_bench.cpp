@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 #include "support/alloc_counter.h"
 #if TESSEL_HAS_DESKTOP
+#include "engine/core/scene_object.h"
 #include "platform/desktop/file_preferences_store.h"
 #endif
 

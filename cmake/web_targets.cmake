@@ -12,11 +12,16 @@ target_link_libraries(platform_web PUBLIC engine platform_gl platform_openal pla
   PRIVATE nlohmann_json::nlohmann_json tessel_warnings)
 
 file(GLOB app_web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+# Recording and playing replays: the same app files as the command line's.
+set(app_replay_sources headless_run match_report replay_library replay_probe replay_run
+  replay_session replay_viewer)
+list(TRANSFORM app_replay_sources PREPEND ${CMAKE_SOURCE_DIR}/app/)
+list(TRANSFORM app_replay_sources APPEND .cpp)
 add_executable(tessel_web ${app_web_sources} ${CMAKE_SOURCE_DIR}/app/app_setup.cpp
-  ${CMAKE_SOURCE_DIR}/app/demo/demo_components.cpp)
+  ${CMAKE_SOURCE_DIR}/app/demo/demo_components.cpp ${app_replay_sources})
 set_target_properties(tessel_web PROPERTIES OUTPUT_NAME tessel
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_link_libraries(tessel_web PRIVATE game platform_web tessel_warnings
+target_link_libraries(tessel_web PRIVATE game platform_web platform_headless tessel_warnings
   nlohmann_json::nlohmann_json)
 target_compile_definitions(tessel_web PRIVATE TESSEL_VERSION="${PROJECT_VERSION}"
   TESSEL_SOURCE_ASSETS="/assets")

@@ -14,6 +14,9 @@ struct FlagIds {
     static constexpr const char* CollectingQuest = "quest-collecting";
     // The in-game scene, from the start request of a match until the character's death.
     static constexpr const char* GameIsInMatch = "game-is-in-match";
+    // The pause screen is shown (game time stands still); only designer-placed flag components
+    // name it.
+    static constexpr const char* GamePaused = "game-paused";
     // The first match of this application run has been requested; never lowered.
     static constexpr const char* GameMadeFirstRun = "game-made-first-run";
 };

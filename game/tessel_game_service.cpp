@@ -51,7 +51,8 @@ void TesselGameService::Init() {
 
 settings::SettingsController& TesselGameService::settings() const {
     if (!settings_)
-        throw engine::InvalidOperationError("the settings are read when the game service is prepared");
+        throw engine::InvalidOperationError(
+            "the settings are read when the game service is prepared");
     return *settings_;
 }
 

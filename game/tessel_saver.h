@@ -1,5 +1,6 @@
 // TesselSaver: the glue that writes currency and high-score changes announced by the metagame
-// service into the save document, and makes it durable when a match is settled. It listens from Init until Cleanup (or its destruction).
+// service into the save document, and makes it durable when a match is settled. It listens from
+// Init until Cleanup (or its destruction).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 namespace corvant::tessel::metagame {
 class TesselMetagameService;
 class TesselMatch;
-}
+}  // namespace corvant::tessel::metagame
 namespace corvant::tessel::save {
 class TesselSaveService;
 }

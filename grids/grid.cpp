@@ -1,15 +1,13 @@
 #include "grids/grid.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::grids {
 
 namespace {
 const GridConfigs& Require(const engine::AssetRef<GridConfigs>& c, const engine::Component& owner) {
-    if (!c)
-        throw engine::InvalidOperationError("Grid on '" + owner.sceneObject().name() +
-                                            "' has no configs");
+    if (!c) engine::ThrowMissing(owner, "its configs");
     return *c;
 }
 }  // namespace

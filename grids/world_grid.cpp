@@ -1,6 +1,7 @@
 #include "grids/world_grid.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/rounding.h"
 
@@ -10,9 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 const GridConfigs& WorldGrid::Configs() const {
-    if (!configs)
-        throw engine::InvalidOperationError("WorldGrid on '" + sceneObject().name() +
-                                            "' has no configs");
+    if (!configs) engine::ThrowMissing(*this, "its configs");
     return *configs;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/services/service_manager.h"
 #include "framework/utils/handhelds/vibration.h"
 #include "game/flag_ids.h"
+#include "game/settings/game_settings.h"
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
@@ -24,6 +25,9 @@ std::string WebGameState(engine::Engine& engine) {
     if (engine.platform()) {
         const auto save = engine.platform()->preferences().GetString("TesselSaveData");
         state["save"] = save ? json(*save) : json(nullptr);
+        const auto settings =
+            engine.platform()->preferences().GetString(corvant::tessel::settings::GameSettings::kStorageKey);
+        state["settings"] = settings ? json::parse(*settings, nullptr, false) : json(nullptr);
     }
     if (!ServiceManager::Instance()) return state.dump();
 
@@ -33,20 +37,21 @@ std::string WebGameState(engine::Engine& engine) {
         using corvant::tessel::FlagIds;
         for (const char* id :
              {FlagIds::GameIsInMatch, FlagIds::GameMadeFirstRun, FlagIds::UiMenuOpen,
-              FlagIds::UiStoreOpen, FlagIds::UiStoreOpenAnimating, FlagIds::CollectingQuest})
+              FlagIds::UiStoreOpen, FlagIds::UiStoreOpenAnimating, FlagIds::CollectingQuest,
+              FlagIds::GamePaused})
             if (service->IsRaised(id)) flags.push_back(id);
         inMatch = service->IsRaised(FlagIds::GameIsInMatch);
     }
     state["flags"] = flags;
     state["inMatch"] = inMatch;
+    state["timeScale"] = engine.time().timeScale;
     state["vibration"] = corvant::plinth::utils::handhelds::Vibration::IsEnabled();
 
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
     auto* scene = game ? game->ActiveScene() : nullptr;
     auto* player = scene ? scene->player() : nullptr;
     if (player) {
-        json p = {{"pieces", player->PieceCount()},
-                  {"causeOfDeath", player->causeOfDeath}};
+        json p = {{"pieces", player->PieceCount()}, {"causeOfDeath", player->causeOfDeath}};
         if (auto* body = player->Body(); body && body->mover) {
             const engine::Vec2 d = body->mover->Direction();
             p["direction"] = json::array({d.x, d.y});

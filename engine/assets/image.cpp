@@ -38,15 +38,23 @@ void CheckBounds(const std::string& bytes, const std::string& sourceName) {
     static constexpr char kPng[] = "\x89PNG\r\n\x1a\n";
     if (bytes.compare(0, 8, kPng, 8) == 0) {
         std::size_t at = 8;
+        bool sawData = false;
         while (at + 8 <= bytes.size()) {
             const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
             const uint64_t length = (uint64_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
             if (length + 12 > bytes.size() - at)
                 throw AssetError(sourceName, "",
-                                 "not a readable picture (its chunk at byte " +
-                                     std::to_string(at) + " declares " + std::to_string(length) +
+                                 "not a readable picture (its chunk at byte " + std::to_string(at) +
+                                     " declares " + std::to_string(length) +
                                      " bytes, but the file ends before)");
             if (std::memcmp(p + 4, "IEND", 4) == 0) break;
+            // The decoder copies an empty first data chunk into a buffer it has not made yet.
+            if (std::memcmp(p + 4, "IDAT", 4) == 0 && !sawData) {
+                if (length == 0)
+                    throw AssetError(sourceName, "",
+                                     "not a readable picture (its first data chunk is empty)");
+                sawData = true;
+            }
             at += 12 + length;
         }
     }

@@ -1,6 +1,7 @@
 // MusicRecipe: a piece of music as a data asset, checked when it loads and rendered into seamless
-// loops, one per layer, when a layer is first asked for (a run that plays nothing renders nothing). A tempo and a step grid, named instruments (synth voices) and layers of tracks,
-// each track an instrument playing a step pattern:
+// loops, one per layer, when a layer is first asked for (a run that plays nothing renders nothing).
+// A tempo and a step grid, named instruments (synth voices) and layers of tracks, each track an
+// instrument playing a step pattern:
 //     "pattern": "C5 - E5 . G5 - . . C5+E5 - - - x . . ."
 // Tokens are one per step: a note name (or several joined with "+", a chord) starts notes, "x"
 // plays the instrument's own note, "-" holds the previous notes one more step and "." is a rest.

@@ -11,6 +11,7 @@ namespace engine {
 InputSystem::InputSystem() {
     queue_.reserve(64);
     applying_.reserve(64);
+    received_.reserve(64);
     deferred_.reserve(16);
     touches_.reserve(kMaxTouches);
 }
@@ -40,6 +41,26 @@ void InputSystem::FeedFocusLost() {
     queue_.push_back({Kind::FocusLost, TouchPhase::Canceled, false, 0, {}});
 }
 
+void InputSystem::Feed(const InputEvent& e) {
+    switch (e.kind) {
+        case Kind::Touch:
+            FeedTouch(e.id, e.phase, e.position);
+            break;
+        case Kind::MouseButton:
+            FeedMouseButton(e.id, e.down);
+            break;
+        case Kind::MousePosition:
+            FeedMousePosition(e.position);
+            break;
+        case Kind::Key:
+            FeedKey(static_cast<KeyCode>(e.id), e.down);
+            break;
+        case Kind::FocusLost:
+            FeedFocusLost();
+            break;
+    }
+}
+
 void InputSystem::OnApplicationPause(bool paused) {
     if (paused) FeedFocusLost();
 }
@@ -63,6 +84,7 @@ void InputSystem::BeginFrame() {
     applying_.clear();
     applying_.swap(deferred_);
     applying_.insert(applying_.end(), queue_.begin(), queue_.end());
+    received_.assign(queue_.begin(), queue_.end());
     queue_.clear();
     for (const Pending& e : applying_) Apply(e);
     applying_.clear();

@@ -26,6 +26,16 @@ namespace engine {
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
+// One thing a backend fed to the input system, as it arrived: what replays record and play back.
+enum class InputEventKind : uint8_t { Touch, MouseButton, MousePosition, Key, FocusLost };
+struct InputEvent {
+    InputEventKind kind = InputEventKind::Touch;
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    int id = 0;  // finger, button or key
+    Vec2 position;
+};
+
 struct Touch {
     int fingerId = 0;
     Vec2 position;
@@ -51,6 +61,8 @@ class InputSystem final : public EngineSystem {
     void FeedKey(KeyCode key, bool down);
     // The window lost focus: everything held is released, every touch cancelled.
     void FeedFocusLost();
+    // Any of the above, as `received()` lists it (a replay plays its recording back through here).
+    void Feed(const InputEvent& e);
     // Whether the device has a touch screen; the platform says so.
     void SetTouchSupported(bool value) { touchSupported_ = value; }
     bool simulateMouseWithTouches = true;
@@ -71,16 +83,12 @@ class InputSystem final : public EngineSystem {
     // Any other name is a KeyNotFoundError naming it.
     float GetAxisRaw(std::string_view axis) const;
     bool touchSupported() const { return touchSupported_; }
+    // What the backends fed since the previous frame, in order, as this frame applied it.
+    const std::vector<InputEvent>& received() const { return received_; }
 
   private:
-    enum class Kind : uint8_t { Touch, MouseButton, MousePosition, Key, FocusLost };
-    struct Pending {
-        Kind kind;
-        TouchPhase phase;
-        bool down;
-        int id;  // finger, button or key
-        Vec2 position;
-    };
+    using Kind = InputEventKind;
+    using Pending = InputEvent;
     static std::size_t Index(KeyCode key) {
         const auto i = static_cast<std::size_t>(key);
         return i < static_cast<std::size_t>(KeyCode::Count) ? i : 0;
@@ -91,7 +99,7 @@ class InputSystem final : public EngineSystem {
     void ApplyKey(std::size_t key, bool down);
     Touch* FindTouch(int fingerId);
 
-    std::vector<Pending> queue_, applying_;
+    std::vector<Pending> queue_, applying_, received_;
     std::vector<Pending> deferred_;  // releases held back to the next frame
     std::vector<Touch> touches_;
     std::bitset<static_cast<std::size_t>(KeyCode::Count)> keysHeld_, keysDown_, keysUp_;

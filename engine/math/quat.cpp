@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/mathf.h"
+
 namespace engine {
 namespace {
 constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.f;
@@ -19,8 +21,8 @@ float WrapDegrees(float d) {
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     Vec3 n = axis.Normalized();
     float h = degrees * kDeg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    float s = Mathf::Sin(h);
+    return {n.x * s, n.y * s, n.z * s, Mathf::Cos(h)};
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
@@ -59,7 +61,7 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
 
 float Quat::Angle(const Quat& a, const Quat& b) {
     float d = std::min(std::fabs(Dot(a, b)), 1.f);
-    return d > 1.f - 1e-6f ? 0.f : 2.f * std::acos(d) * kRad2Deg;
+    return d > 1.f - 1e-6f ? 0.f : 2.f * Mathf::Acos(d) * kRad2Deg;
 }
 
 Quat Quat::Slerp(Quat a, Quat b, float t) {
@@ -77,9 +79,9 @@ Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
                a.w + (b.w - a.w) * t};
         return r.Normalized();
     }
-    float theta = std::acos(std::min(d, 1.f));
-    float s = std::sin(theta);
-    float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    float theta = Mathf::Acos(std::min(d, 1.f));
+    float s = Mathf::Sin(theta);
+    float wa = Mathf::Sin((1 - t) * theta) / s, wb = Mathf::Sin(t * theta) / s;
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
         .Normalized();
 }
@@ -105,13 +107,13 @@ Vec3 Quat::EulerAngles() const {
     // Inverse of Euler(): q = Ry * Rx * Rz.
     float sinX = 2.f * (w * x - y * z);
     sinX = std::clamp(sinX, -1.f, 1.f);
-    float ax = std::asin(sinX);
+    float ax = Mathf::Asin(sinX);
     float ay, az;
     if (std::fabs(sinX) < 0.9999f) {
-        ay = std::atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y));
-        az = std::atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
+        ay = Mathf::Atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y));
+        az = Mathf::Atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
     } else {
-        ay = std::atan2(-2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z));
+        ay = Mathf::Atan2(-2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z));
         az = 0;
     }
     return {WrapDegrees(ax * kRad2Deg), WrapDegrees(ay * kRad2Deg), WrapDegrees(az * kRad2Deg)};

@@ -20,9 +20,7 @@ int32_t CellOf(float v, float cellSize) {
 SpatialHash::SpatialHash(float cellSize) : cellSize_(cellSize) {
     if (!(cellSize > 0))
         throw InvalidOperationError("the spatial hash's cell size must be positive");
-    buckets_.resize(kInitialBuckets);
-    ReserveBuckets();
-    mask_ = static_cast<uint32_t>(kInitialBuckets - 1);
+    Shape(kInitialBuckets);
 }
 
 void SpatialHash::SetCellSize(float cellSize) {
@@ -93,18 +91,19 @@ void SpatialHash::Unfile(uint32_t id, const CellRange& range) {
     entries_ -= static_cast<std::size_t>(range.CellCount());
 }
 
-void SpatialHash::ReserveBuckets() {
-    // Room in every bucket up front: a world that keeps moving into new cells (a long climb)
-    // then files into buckets without allocating.
-    for (auto& bucket : buckets_) bucket.reserve(kBucketReserve);
+void SpatialHash::Shape(std::size_t buckets) {
+    uint32_t bits = 0;
+    while ((std::size_t{1} << bits) < buckets) ++bits;
+    shiftZ_ = (bits + 1) / 2;
+    maskX_ = (1u << shiftZ_) - 1;
+    maskZ_ = (1u << (bits - shiftZ_)) - 1;
+    buckets_.assign(std::size_t{1} << bits, {});
 }
 
 void SpatialHash::Grow() {
     std::size_t n = buckets_.size();
     while (n < entries_ * 2) n *= 2;
-    buckets_.assign(n, {});
-    ReserveBuckets();
-    mask_ = static_cast<uint32_t>(n - 1);
+    Shape(n);
     oversized_.clear();
     entries_ = 0;
     for (uint32_t id = 0; id < items_.size(); ++id)

@@ -1,9 +1,12 @@
-// SpatialHash: a uniform grid over the ground plane (world x and z) whose cells are hashed into a
-// power-of-two number of buckets. Items are small integer ids with the range of cells their
-// bounds cover; a query visits every item in the buckets of a range, so an item may be visited
-// more than once and items of other cells sharing a bucket come along (callers test the bounds).
-// Items covering more than kMaxCellsPerItem cells are kept in one list that every query visits.
-// Buckets keep their capacity, so moving items around allocates nothing once warmed up.
+// SpatialHash: a uniform grid over the ground plane (world x and z) whose cells wrap onto a
+// power-of-two torus of buckets (cell x and z modulo the torus's width and depth). Items are small
+// integer ids with the range of cells their bounds cover; a query visits every item in the
+// buckets of a range, so an item may be visited more than once and items of other cells sharing a
+// bucket come along (callers test the bounds). Items covering more than kMaxCellsPerItem cells
+// are kept in one list that every query visits. The wrapping keeps any stretch of the world
+// smaller than the torus free of shared buckets, and buckets keep their capacity, so a world
+// that moves on (a long climb) reuses the same buckets the same way and allocates nothing once
+// warmed up.
 #pragma once
 
 #include <cstdint>
@@ -58,21 +61,20 @@ class SpatialHash {
         bool filed = false;
     };
     uint32_t Bucket(int32_t x, int32_t z) const {
-        const uint32_t h =
-            static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
-        return (h ^ (h >> 16)) & mask_;
+        return (static_cast<uint32_t>(x) & maskX_) |
+               ((static_cast<uint32_t>(z) & maskZ_) << shiftZ_);
     }
+    // Sets the torus to `buckets` buckets (a power of two), as square as it goes.
+    void Shape(std::size_t buckets);
     void File(uint32_t id, const CellRange& range);
     void Unfile(uint32_t id, const CellRange& range);
     void Grow();
-    void ReserveBuckets();
-    static constexpr std::size_t kBucketReserve = 4;
 
     float cellSize_;
     std::vector<std::vector<uint32_t>> buckets_;
     std::vector<uint32_t> oversized_;
     std::vector<Item> items_;
-    uint32_t mask_ = 0;
+    uint32_t maskX_ = 0, maskZ_ = 0, shiftZ_ = 0;
     std::size_t count_ = 0;
     std::size_t entries_ = 0;  // cell entries filed in buckets
 };

@@ -8,6 +8,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -105,12 +106,12 @@ void ParticleSystem::EmitOne() {
         float fraction = std::sqrt(random_.Value());
         if (radiusSpread_ > 0)
             fraction = std::min(1.f, std::round(fraction / radiusSpread_) * radiusSpread_);
-        dir = {std::cos(angle), std::sin(angle), 0};
+        dir = {Mathf::Cos(angle), Mathf::Sin(angle), 0};
         pos = dir * (fraction * radius_);
     } else {
         const float z = random_.Value() * 2 - 1, a = random_.Value() * 2 * pi;
         const float r = std::sqrt(std::max(0.f, 1 - z * z));
-        dir = {r * std::cos(a), r * std::sin(a), z};
+        dir = {r * Mathf::Cos(a), r * Mathf::Sin(a), z};
         pos = dir * (std::cbrt(random_.Value()) * radius_);
     }
     if (space_ == SimulationSpace::World) {

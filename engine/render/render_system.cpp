@@ -366,10 +366,9 @@ void RenderSystem::BuildView(Camera& camera) {
         const Sprite& s = *sr->sprite().get();
         const Matrix4& world = WorldMatrix(r->sceneObject());
         const Vec2 size = s.size() / s.pixelsPerUnit();
-        const float reach = 0.5f * (Vec3{world.m[0], world.m[1], world.m[2]}.Magnitude() *
-                                        std::fabs(size.x) +
-                                    Vec3{world.m[4], world.m[5], world.m[6]}.Magnitude() *
-                                        std::fabs(size.y));
+        const float reach =
+            0.5f * (Vec3{world.m[0], world.m[1], world.m[2]}.Magnitude() * std::fabs(size.x) +
+                    Vec3{world.m[4], world.m[5], world.m[6]}.Magnitude() * std::fabs(size.y));
         if (beside(world.GetPosition(), reach)) continue;
         PlacingSink sink(list_, list_.worldQuads, world);
         Rect uv = s.uv();

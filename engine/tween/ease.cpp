@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/assets/fields.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 namespace {
@@ -50,11 +51,11 @@ float ApplyEase(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1.f - std::cos(t * kPi / 2.f);
+            return 1.f - Mathf::Cos(t * kPi / 2.f);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2.f);
+            return Mathf::Sin(t * kPi / 2.f);
         case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1.f) / 2.f;
+            return -(Mathf::Cos(kPi * t) - 1.f) / 2.f;
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:
@@ -95,12 +96,12 @@ float ApplyEase(Ease ease, float t) {
             return 1.f - u * u * u * u * u / 2.f;
         }
         case Ease::InExpo:
-            return std::pow(2.f, 10.f * t - 10.f);
+            return Mathf::Pow(2.f, 10.f * t - 10.f);
         case Ease::OutExpo:
-            return 1.f - std::pow(2.f, -10.f * t);
+            return 1.f - Mathf::Pow(2.f, -10.f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.f, 20.f * t - 10.f) / 2.f
-                            : (2.f - std::pow(2.f, -20.f * t + 10.f)) / 2.f;
+            return t < 0.5f ? Mathf::Pow(2.f, 20.f * t - 10.f) / 2.f
+                            : (2.f - Mathf::Pow(2.f, -20.f * t + 10.f)) / 2.f;
         case Ease::InCirc:
             return 1.f - std::sqrt(1.f - t * t);
         case Ease::OutCirc:
@@ -123,15 +124,15 @@ float ApplyEase(Ease ease, float t) {
             return (u * u * ((kBackInOut + 1.f) * u + kBackInOut) + 2.f) / 2.f;
         }
         case Ease::InElastic:
-            return -std::pow(2.f, 10.f * t - 10.f) * std::sin((t * 10.f - 10.75f) * kElastic);
+            return -Mathf::Pow(2.f, 10.f * t - 10.f) * Mathf::Sin((t * 10.f - 10.75f) * kElastic);
         case Ease::OutElastic:
-            return std::pow(2.f, -10.f * t) * std::sin((t * 10.f - 0.75f) * kElastic) + 1.f;
+            return Mathf::Pow(2.f, -10.f * t) * Mathf::Sin((t * 10.f - 0.75f) * kElastic) + 1.f;
         case Ease::InOutElastic:
-            return t < 0.5f ? -(std::pow(2.f, 20.f * t - 10.f) *
-                                std::sin((20.f * t - 11.125f) * kElasticInOut)) /
+            return t < 0.5f ? -(Mathf::Pow(2.f, 20.f * t - 10.f) *
+                                Mathf::Sin((20.f * t - 11.125f) * kElasticInOut)) /
                                   2.f
-                            : std::pow(2.f, -20.f * t + 10.f) *
-                                      std::sin((20.f * t - 11.125f) * kElasticInOut) / 2.f +
+                            : Mathf::Pow(2.f, -20.f * t + 10.f) *
+                                      Mathf::Sin((20.f * t - 11.125f) * kElasticInOut) / 2.f +
                                   1.f;
         case Ease::InBounce:
             return 1.f - OutBounce(1.f - t);

@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
 #include "engine/tween/curve.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ float PunchAmount(float vibrato, float elasticity, float duration, float f) {
         return (j & 1) ? -e * strength : strength;
     };
     float a = peak(k - 1), b = peak(k);
-    float s = (1.f - std::cos(std::numbers::pi_v<float> * local)) * 0.5f;
+    float s = (1.f - Mathf::Cos(std::numbers::pi_v<float> * local)) * 0.5f;
     return a + (b - a) * s;
 }
 

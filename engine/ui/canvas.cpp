@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layers.h"
@@ -36,9 +37,9 @@ float Canvas::ScaleFactor(Vec2Int screen) const {
 float Canvas::ReferenceScale(Vec2Int screen, Vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0) return 1;
     // Matching in log space keeps halving the width and doubling the height neutral.
-    const float lw = std::log2(static_cast<float>(screen.x) / reference.x);
-    const float lh = std::log2(static_cast<float>(screen.y) / reference.y);
-    return std::exp2(lw + (lh - lw) * match);
+    const float lw = Mathf::Log2(static_cast<float>(screen.x) / reference.x);
+    const float lh = Mathf::Log2(static_cast<float>(screen.y) / reference.y);
+    return Mathf::Exp2(lw + (lh - lw) * match);
 }
 
 Camera* Canvas::DrawingCamera() const {

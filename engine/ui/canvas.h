@@ -4,10 +4,10 @@
 // lay out in canvas units scaled to the screen: the reference resolution (1080x1920) matched to
 // the screen by width (0) or height (1) or in between, or, in the Expand mode, scaled so that the
 // whole reference rectangle fits on the screen (on a screen of another shape the canvas grows
-// along the longer side: what is laid out for the reference stays inside), and their root is placed so that world
-// positions under them are screen pixels (origin lower left). Between canvases the drawing order
-// is sorting layer, then sorting order, then the order in which they were enabled. A canvas under
-// another canvas is part of that canvas.
+// along the longer side: what is laid out for the reference stays inside), and their root is placed
+// so that world positions under them are screen pixels (origin lower left). Between canvases the
+// drawing order is sorting layer, then sorting order, then the order in which they were enabled. A
+// canvas under another canvas is part of that canvas.
 #pragma once
 
 #include <string>

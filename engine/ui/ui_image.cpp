@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/assets/fields.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 
@@ -86,7 +87,7 @@ void UIImage::PopulateRadial(QuadSink& sink, Rect r, Rect uv, Color c) {
     const float sign = fillClockwise_ ? -1.f : 1.f;
     auto boundary = [&](float t) {
         const float a = a0 + sign * 2 * pi * t;
-        const Vec2 d{std::cos(a), std::sin(a)};
+        const Vec2 d{Mathf::Cos(a), Mathf::Sin(a)};
         const float m = std::max(std::abs(d.x), std::abs(d.y));
         return d / m;
     };

@@ -1,7 +1,7 @@
 #include "framework/initialization/scene_starter_trigger.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::plinth::initialization {
@@ -11,10 +11,7 @@ void SceneStarterTrigger::Describe(engine::Fields& f) {
 }
 
 void SceneStarterTrigger::Start() {
-    if (!starter)
-        throw engine::InvalidOperationError("the scene starter trigger on '" +
-                                            sceneObject().name() + "' has no starter");
-    starter->BeginStartupSequence();
+    engine::Require(*this, starter.Get(), "its starter").BeginStartupSequence();
 }
 
 }  // namespace corvant::plinth::initialization

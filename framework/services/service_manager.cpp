@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager_preset.h"
 
@@ -29,9 +30,7 @@ void ServiceManager::Initialize() {
     instance_ = this;
     // A new run (or a new engine in tests) starts out not quitting.
     appQuitting_ = false;
-    if (!preset_)
-        throw engine::InvalidOperationError("ServiceManager on '" + sceneObject().name() +
-                                            "' has no preset");
+    if (!preset_) engine::ThrowMissing(*this, "a preset");
     services_ = preset_->Prepare();
     servicesDebug_.clear();
     for (const auto& [type, entry] : *services_) servicesDebug_.push_back(&entry);
@@ -68,6 +67,12 @@ std::string ServiceManager::CastMessage(const Service& service, const std::type_
 
 std::string ServiceManager::NoRegistryMessage(const std::type_info& wanted) {
     return "no service registry is initialized (asked for " + engine::Demangle(wanted) + ")";
+}
+
+void ServiceManager::ThrowNotStarted(const engine::Component& requester,
+                                     const std::type_info& service) {
+    engine::ThrowMissing(requester, "the " + engine::ComponentRegistry::NameOf(service) +
+                                        ", which has not been started");
 }
 
 }  // namespace corvant::plinth::services

@@ -77,6 +77,13 @@ class ServiceManager : public engine::Component {
         if (!registry) throw engine::InvalidOperationError(NoRegistryMessage(typeid(T)));
         return registry->GetService<T>();
     }
+    // The live service under T for a component that cannot work without it; throws, in the
+    // wording of engine::ThrowMissing, when it has not been started.
+    template <class T>
+    static T& Require(const engine::Component& requester) {
+        if (T* service = Get<T>()) return *service;
+        ThrowNotStarted(requester, typeid(T));
+    }
 
     // The entries in the map's order, for inspection only.
     const std::vector<const ServiceEntry*>& servicesDebug() const { return servicesDebug_; }
@@ -96,6 +103,8 @@ class ServiceManager : public engine::Component {
     }
     static std::string CastMessage(const Service& service, const std::type_info& wanted);
     static std::string NoRegistryMessage(const std::type_info& wanted);
+    [[noreturn]] static void ThrowNotStarted(const engine::Component& requester,
+                                             const std::type_info& service);
 
     engine::AssetRef<ServiceManagerPreset> preset_;
     std::optional<ServiceMap> services_;

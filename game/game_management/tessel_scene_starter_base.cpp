@@ -9,12 +9,12 @@
 #include "framework/services/service_manager.h"
 #include "game/analytics/analytics_service.h"
 #include "game/customization/customization_service.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/rooms/room_builder_service.h"
 #include "game/metagame/tessel_metagame_service.h"
 #include "game/quests/tessel_quest_service.h"
 #include "game/save/tessel_save_service.h"
 #include "game/store/tessel_store_service.h"
+#include "game/tessel_game_service.h"
 
 namespace corvant::tessel::game_management {
 

@@ -1,13 +1,13 @@
 #include "game/ingame_scene/grid_follow_player.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/time.h"
 #include "engine/math/smooth_damp.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 
@@ -22,8 +22,7 @@ void GridFollowPlayer::Start() {
     auto* game = plinth::services::ServiceManager::Get<TesselGameService>();
     scene_ = game ? game->ActiveScene() : nullptr;
     if (!scene_ || !scene_->PlayerBody())
-        throw engine::InvalidOperationError("GridFollowPlayer on '" + sceneObject().name() +
-                                            "' started with no in-game scene or character");
+        engine::ThrowMissing(*this, "an active in-game scene with a player body");
     grid_ = &scene_->WorldGrid();
     player_ = scene_->PlayerBody();
     gridOffset_ = grid_->WorldToGrid(sceneObject().position()) - player_->Mover().GridPos();

@@ -30,8 +30,7 @@ void ColourPalette::Wear(bool on) {
     } else {
         for (std::size_t i = entries.size(); i-- > 0;) {
             entries[i].material->SetColor(originals_[i].color);
-            entries[i].material->SetColor(engine::Material::kEmissionColor,
-                                          originals_[i].emission);
+            entries[i].material->SetColor(engine::Material::kEmissionColor, originals_[i].emission);
         }
     }
     worn_ = on;

@@ -43,7 +43,8 @@ void SettingsController::Apply() {
 
 float SettingsController::Decibels(float volume, float fullDecibels) {
     if (!(volume > 0)) return engine::kSilentDecibels;
-    return std::max(engine::kSilentDecibels, fullDecibels + 20.f * std::log10(std::min(volume, 1.f)));
+    return std::max(engine::kSilentDecibels,
+                    fullDecibels + 20.f * std::log10(std::min(volume, 1.f)));
 }
 
 }  // namespace corvant::tessel::settings

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/requirements.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/flags/flag_service.h"
@@ -48,9 +48,7 @@ void DailyQuestDisplayPanel::TakeServices() {
     audioService_ = ServiceManager::Get<plinth::services::audio::AudioService>();
     flagService_ = ServiceManager::Get<plinth::services::flags::FlagService>();
     quest_ = questService_ ? questService_->DailyQuest() : nullptr;
-    if (!quest_)
-        throw engine::InvalidOperationError("DailyQuestDisplayPanel on '" + sceneObject().name() +
-                                            "' needs the TesselQuestService and its daily quest");
+    if (!quest_) engine::ThrowMissing(*this, "the TesselQuestService with a daily quest");
 }
 
 void DailyQuestDisplayPanel::Start() {
@@ -100,7 +98,8 @@ void DailyQuestDisplayPanel::UpdateProgressIndicators() {
 }
 
 void DailyQuestDisplayPanel::ShowPrize() {
-    if (engine::Text* text = prizeText.Get()) text->SetText(engine::Format(prizeFormat, quest_->Prize()));
+    if (engine::Text* text = prizeText.Get())
+        text->SetText(engine::Format(prizeFormat, quest_->Prize()));
     if (engine::Text* text = collectedText.Get())
         text->SetText(engine::Format(collectedFormat, quest_->Prize()));
 }

@@ -4,14 +4,14 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
 #include "game/quests/tessel_quest.h"
 #include "game/quests/tessel_quest_service.h"
-#include "game/ui/daily_quest_display_panel.h"
 #include "game/sound_ids.h"
+#include "game/ui/daily_quest_display_panel.h"
 
 namespace corvant::tessel::ui {
 
@@ -26,19 +26,16 @@ void QuestPopup::Describe(engine::Fields& f) {
 }
 
 void QuestPopup::Awake() {
-    if (!okButton)
-        throw engine::InvalidOperationError("QuestPopup on '" + sceneObject().name() +
-                                            "' has no okButton");
-    okButton->onClick().AddListener(this, [this] { OkClicked(); });
+    engine::Require(*this, okButton.Get(), "its okButton").onClick().AddListener(this, [this] {
+        OkClicked();
+    });
 }
 
 void QuestPopup::OnInit() {
     questService_ = ServiceManager::Get<quests::TesselQuestService>();
     flagService_ = ServiceManager::Get<plinth::services::flags::FlagService>();
     quest_ = questService_ ? questService_->DailyQuest() : nullptr;
-    if (!quest_)
-        throw engine::InvalidOperationError(
-            "QuestPopup needs the TesselQuestService and its daily quest");
+    if (!quest_) engine::ThrowMissing(*this, "the TesselQuestService with a daily quest");
     UpdateCooldownTimer();
 }
 

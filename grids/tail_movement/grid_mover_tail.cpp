@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/rounding.h"
 
@@ -35,11 +36,7 @@ void GridMoverTail::ConsumeTail(int32_t requirement, Callback singleConsumeCallb
 }
 
 grids::GridMover& GridMoverTail::Mover() const {
-    grids::GridMover* m = tailMover.Get();
-    if (!m)
-        throw engine::InvalidOperationError("the tail on '" + sceneObject().name() +
-                                            "' follows no mover");
-    return *m;
+    return engine::Require(*this, tailMover.Get(), "its tailMover");
 }
 
 void GridMoverTail::OnGridAdvance(Vec2Int from, Vec2Int) {
@@ -62,13 +59,9 @@ void GridMoverTail::RemoveLastTailPos() {
 }
 
 void GridMoverTail::IncreaseTail() {
-    if (!tailElementPrototype)
-        throw engine::InvalidOperationError("the tail on '" + sceneObject().name() +
-                                            "' has no tailElementPrototype");
+    if (!tailElementPrototype) engine::ThrowMissing(*this, "its tailElementPrototype");
     grids::GridMover& mover = Mover();
-    if (!grid)
-        throw engine::InvalidOperationError("the tail on '" + sceneObject().name() +
-                                            "' has no grid");
+    if (!grid) engine::ThrowMissing(*this, "a grid");
     const Vec2 start =
         tailElements.empty() ? mover.GridPos() - mover.Direction() : afterTailPos.ToVec2();
     engine::SceneObject* obj = engine::Instantiate(*tailElementPrototype);

@@ -51,18 +51,24 @@ DesktopApp::DesktopApp(engine::Engine& engine, DesktopOptions options)
     }
     touchDevice_ = options_.touch || window_->HasTouchscreen();
     drawable_ = window_->DrawableSize();
-    engine_.GetSystem<engine::RenderSystem>().SetScreenSize(drawable_);
+    const bool fixedScreen = options_.fixedScreen.x > 0 && options_.fixedScreen.y > 0;
+    engine_.GetSystem<engine::RenderSystem>().SetScreenSize(fixedScreen ? options_.fixedScreen : drawable_);
     input_ =
         std::make_unique<DesktopInput>(engine_.GetSystem<engine::InputSystem>(), drawable_, touchDevice_);
-    input_->onResize = [this](engine::Vec2Int size) {
+    input_->onResize = [this, fixedScreen](engine::Vec2Int size) {
         drawable_ = size;
-        engine_.GetSystem<engine::RenderSystem>().SetScreenSize(size);
+        if (!fixedScreen) engine_.GetSystem<engine::RenderSystem>().SetScreenSize(size);
+    };
+    input_->onKey = [this](engine::KeyCode key, bool down) {
+        if (!onKey) return false;
+        onKey(key, down);
+        return true;
     };
     // A screenshot run renders its frames whatever happens to the window's focus.
     if (!screenshot)
         input_->onPause = [this](bool paused) {
             paused_ = paused;
-            engine_.SetApplicationPaused(paused);
+            if (!runFrames) engine_.SetApplicationPaused(paused);
         };
     intervals_.resize(kTimingWindow);
     work_.resize(kTimingWindow);
@@ -77,6 +83,7 @@ DesktopApp::~DesktopApp() = default;
 void DesktopApp::Run() {
     const bool screenshot = !options_.screenshot.empty();
     Clock::time_point last = Clock::now();
+    input_->feedEngine = !runFrames;
     while (options_.frames == 0 || framesRun_ < options_.frames) {
         if (!window_->PumpEvents(*input_)) break;
         if (paused_) {
@@ -103,13 +110,18 @@ void DesktopApp::Run() {
 }
 
 void DesktopApp::OneFrame(float dt) {
-    engine_.Frame(dt);
+    if (runFrames) {
+        runFrames(dt);
+    } else {
+        engine_.Frame(dt);
+    }
     renderer_->Draw(engine_.GetSystem<engine::RenderSystem>().drawList(), drawable_);
     ++framesRun_;
     // The picture is read before presenting: afterwards the back buffer's contents are undefined.
     const bool last = options_.frames != 0 && framesRun_ == options_.frames;
     if (!last || options_.screenshot.empty()) window_->Present();
     if (firstFrameMs_ < 0) firstFrameMs_ = Ms(Clock::now() - options_.startTime);
+    if (afterFrame) afterFrame();
 }
 
 void DesktopApp::WriteScreenshot() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/function.h"
+#include "engine/input/key_code.h"
 #include "platform/desktop/sdl_window.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ struct DesktopOptions {
     std::string screenshot;
     // The longest step one frame may take, in seconds.
     float maxFrameTime = 0.1f;
+    // The screen size the engine sees (a replay's recorded one); zero: the window's drawable size.
+    engine::Vec2Int fixedScreen{0, 0};
     // When the program started, for the time to the first frame.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };
@@ -61,6 +65,13 @@ class DesktopApp {
     // when the screenshot cannot be written.
     void Run();
     FrameStats stats() const;
+    // Called after every frame is drawn.
+    engine::Function<void()> afterFrame;
+    // When set, runs the engine instead of one Engine::Frame per window frame (a replay shown at
+    // 2x runs two recorded frames, a paused one none) and gets the keys instead of the game;
+    // the window's mouse and touches then reach no one.
+    engine::Function<void(float)> runFrames;
+    engine::Function<void(engine::KeyCode, bool)> onKey;
     bool touchDevice() const { return touchDevice_; }
     SdlWindow& window() { return *window_; }
     gl::GlRenderer& renderer() { return *renderer_; }

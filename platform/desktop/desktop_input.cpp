@@ -59,11 +59,13 @@ void DesktopInput::OnKey(int32_t sdlKeycode, bool down, bool repeat) {
     // Held keys repeat in SDL; the engine sees one press and one release.
     if (repeat) return;
     const engine::KeyCode key = KeyFromSdl(sdlKeycode);
-    if (key != engine::KeyCode::None) input_.FeedKey(key, down);
+    if (key == engine::KeyCode::None) return;
+    if (onKey && onKey(key, down)) return;
+    if (feedEngine) input_.FeedKey(key, down);
 }
 
 void DesktopInput::OnMouseButton(int button, bool down, engine::Vec2 pixel) {
-    if (touchMode_) return;
+    if (touchMode_ || !feedEngine) return;
     // SDL numbers buttons 1 left, 2 middle, 3 right; the engine 0 primary, 1 secondary, 2 middle.
     int engineButton = -1;
     if (button == SDL_BUTTON_LEFT) engineButton = 0;
@@ -75,7 +77,7 @@ void DesktopInput::OnMouseButton(int button, bool down, engine::Vec2 pixel) {
 }
 
 void DesktopInput::OnMouseMove(engine::Vec2 pixel) {
-    if (!touchMode_) input_.FeedMousePosition(ToEngine(pixel));
+    if (!touchMode_ && feedEngine) input_.FeedMousePosition(ToEngine(pixel));
 }
 
 int DesktopInput::FingerSlot(int64_t sdlFinger, bool claim) {
@@ -91,6 +93,7 @@ int DesktopInput::FingerSlot(int64_t sdlFinger, bool claim) {
 }
 
 void DesktopInput::OnFinger(int64_t fingerId, int phase, engine::Vec2 pixel) {
+    if (!feedEngine) return;
     const int slot = FingerSlot(fingerId, phase == 0);
     if (slot < 0) return;  // an eleventh finger, or one whose press was never seen
     engine::TouchPhase p = engine::TouchPhase::Moved;
@@ -102,7 +105,7 @@ void DesktopInput::OnFinger(int64_t fingerId, int phase, engine::Vec2 pixel) {
 }
 
 void DesktopInput::OnPause(bool paused) {
-    if (paused) {
+    if (paused && feedEngine) {
         input_.FeedFocusLost();
         for (Finger& f : fingers_) f.used = false;
     }

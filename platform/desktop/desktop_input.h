@@ -28,6 +28,11 @@ class DesktopInput final : public WindowEventSink {
 
     // Called on focus loss or minimising (true) and when the window is back (false).
     engine::Function<void(bool)> onPause;
+    // Gets each key first; true when it took the key, which then does not reach the game.
+    engine::Function<bool(engine::KeyCode, bool)> onKey;
+    // False while the engine is driven by something else (a replay): mouse and touches are
+    // dropped, and keys go only to onKey.
+    bool feedEngine = true;
     // Called with the new drawable size in pixels.
     engine::Function<void(engine::Vec2Int)> onResize;
     void OnKey(int32_t sdlKeycode, bool down, bool repeat) override;

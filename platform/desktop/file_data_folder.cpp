@@ -1,6 +1,8 @@
 #include "platform/desktop/file_data_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +12,61 @@
 #include "engine/core/errors.h"
 
 namespace platform::desktop {
+namespace {
+
+std::string Errno(const char* what, const std::filesystem::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Writes all of `text` to `fd`, riding out short writes and interruptions.
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteSynced(const std::filesystem::path& path, const std::string& text, std::string& why) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = Errno("cannot create", path);
+        return false;
+    }
+    bool ok = WriteAll(fd, text);
+    if (!ok) why = Errno("cannot write", path);
+    if (ok && ::fsync(fd) != 0) {
+        why = Errno("cannot sync", path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = Errno("cannot close", path);
+        ok = false;
+    }
+    return ok;
+}
+
+bool SyncFolder(const std::filesystem::path& folder, std::string& why) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = Errno("cannot open", folder);
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) why = Errno("cannot sync", folder);
+    ::close(fd);
+    return ok;
+}
+
 
 std::filesystem::path ResolveDataFolder(const std::string& overrideDir) {
     return ResolveDataFolder(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -42,6 +99,21 @@ bool CreateUserFolder(const std::filesystem::path& folder, std::string& why) {
         return false;
     }
     return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text, std::string& why) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    if (!WriteSynced(temp, text, why)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        why = Errno("cannot replace", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return SyncFolder(path.parent_path().empty() ? "." : path.parent_path(), why);
 }
 
 }  // namespace platform::desktop

@@ -19,4 +19,12 @@ std::filesystem::path ResolveDataFolder(const std::string& overrideDir, const ch
 // False, with `why` filled, when it cannot be made or exists as something other than a folder.
 bool CreateUserFolder(const std::filesystem::path& folder, std::string& why);
 
+// Writes `text` to a new file at `path` (mode 0600) and syncs it to disk; false with `why`.
+bool WriteSynced(const std::filesystem::path& path, const std::string& text, std::string& why);
+// Flushes a folder's entries (a rename in it) to disk.
+bool SyncFolder(const std::filesystem::path& folder, std::string& why);
+// Replaces `path` with `text` in one step: a synced temporary file renamed over it, then the
+// folder synced. A crash leaves the old file or the new one, never a part.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text, std::string& why);
+
 }  // namespace platform::desktop

@@ -13,7 +13,8 @@ class FilePreferencesStore final : public preferences::BufferedPreferencesStore 
     static constexpr const char* kFileName = PreferencesFile::kFileName;
 
     // Opens the store in `folder`, creating the folder with user-only permissions when missing.
-    explicit FilePreferencesStore(std::filesystem::path folder, Writes writes = Writes::InBackground)
+    explicit FilePreferencesStore(std::filesystem::path folder,
+                                  Writes writes = Writes::InBackground)
         : BufferedPreferencesStore(std::make_unique<PreferencesFile>(std::move(folder)), writes) {}
 
     const std::filesystem::path& filePath() const { return file().filePath(); }

@@ -20,54 +20,6 @@ std::string Errno(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
-// Writes all of `text` to `fd`, riding out short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes `text` to a new file at `path` (mode 0600) and syncs it to disk.
-bool WriteSynced(const std::filesystem::path& path, const std::string& text, std::string& why) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        why = Errno("cannot create", path);
-        return false;
-    }
-    bool ok = WriteAll(fd, text);
-    if (!ok) why = Errno("cannot write", path);
-    if (ok && ::fsync(fd) != 0) {
-        why = Errno("cannot sync", path);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        why = Errno("cannot close", path);
-        ok = false;
-    }
-    return ok;
-}
-
-bool SyncFolder(const std::filesystem::path& folder, std::string& why) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        why = Errno("cannot open", folder);
-        return false;
-    }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) why = Errno("cannot sync", folder);
-    ::close(fd);
-    return ok;
-}
-
 bool ReadWhole(const std::filesystem::path& path, std::string& out, std::string& why) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -124,7 +76,8 @@ PreferencesFile::ReadResult PreferencesFile::ReadFile(const std::filesystem::pat
         return ReadResult::Unreadable;
     }
     if (!std::filesystem::exists(status)) return ReadResult::Missing;
-    if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxFileBytes) {
+    if (std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(path, ec) > kMaxFileBytes) {
         why = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return ReadResult::Damaged;
     }
@@ -148,7 +101,8 @@ PreferencesFile::ReadResult PreferencesFile::ReadFile(const std::filesystem::pat
     if (sum != doc.end()) {
         const nlohmann::json stored = *sum;
         doc.erase(sum);
-        if (!stored.is_string() || stored.get<std::string>() != preferences::TextChecksumHex(doc.dump())) {
+        if (!stored.is_string() ||
+            stored.get<std::string>() != preferences::TextChecksumHex(doc.dump())) {
             why = "its checksum does not match (the file was cut short or changed)";
             return ReadResult::Damaged;
         }
@@ -169,8 +123,9 @@ void PreferencesFile::SetAside(const std::filesystem::path& path, const std::str
     if (::rename(path.c_str(), aside.c_str()) != 0) {
         // It stays where it is, and nothing may be written over it.
         unwritable_ = "the damaged file " + path.string() + " could not be moved aside";
-        engine::Log::Warning("Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
-                             path.string(), why, std::strerror(errno));
+        engine::Log::Warning(
+            "Preferences file {0} is damaged ({1}) and could not be moved aside: {2}",
+            path.string(), why, std::strerror(errno));
         return;
     }
     setAside_.push_back(aside);
@@ -232,7 +187,8 @@ preferences::PreferenceValues PreferencesFile::Unreadable(const std::string& why
 // Temporary names belong to a save under way; at start none is, so what is there is left over
 // from an interrupted one (its file was never renamed into place) or is in the way.
 void PreferencesFile::ClearStrays() {
-    for (const std::filesystem::path& stray : {temp_, std::filesystem::path(backup_.string() + ".tmp")}) {
+    for (const std::filesystem::path& stray :
+         {temp_, std::filesystem::path(backup_.string() + ".tmp")}) {
         std::error_code ec;
         const auto status = std::filesystem::symlink_status(stray, ec);
         if (!std::filesystem::exists(status)) continue;

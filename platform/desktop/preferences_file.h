@@ -12,8 +12,8 @@
 // whose checksum does not hold, is renamed aside (kept, with a warning naming it) and the backup
 // is used when it reads; a file larger than kMaxFileBytes counts as damaged. Temporary files
 // left by an interrupted save are cleared at start; a folder that cannot be read is a warning,
-// and then nothing is written into it. A copy whose values the game cannot read is set aside the same way
-// (Reject). The backup is replaced only by a good write, never by defaults.
+// and then nothing is written into it. A copy whose values the game cannot read is set aside the
+// same way (Reject). The backup is replaced only by a good write, never by defaults.
 #pragma once
 
 #include <cstdint>

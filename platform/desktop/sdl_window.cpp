@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
 #include <vector>
 
@@ -20,6 +23,28 @@ engine::Vec2 ToDrawable(SDL_Window* w, float x, float y) {
     SDL_GL_GetDrawableSize(w, &dw, &dh);
     return {x * static_cast<float>(dw) / static_cast<float>(ww ? ww : 1),
             y * static_cast<float>(dh) / static_cast<float>(wh ? wh : 1)};
+}
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSEL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSEL_LEAK_CHECKED 1
+#endif
+#endif
+
+// The GL driver keeps allocations until the process ends and is unloaded before the leak check
+// runs, which then cannot name it. Under the sanitizer every library loaded by now (the driver
+// among them) stays loaded, so the check's suppressions can name the driver's modules.
+void KeepGraphicsLibrariesLoaded() {
+#ifdef TESSEL_LEAK_CHECKED
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 }  // namespace
 
@@ -63,6 +88,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : mouseAsTouch_(options.mouse
             why);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    KeepGraphicsLibrariesLoaded();
     startCounter_ = SDL_GetPerformanceCounter();
 }
 

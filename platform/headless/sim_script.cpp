@@ -55,9 +55,10 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
         int actions = stroke + !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
                       !e.click.empty() + !e.clock.empty() + (e.clockAdvance != 0) + e.quit;
         if (actions != 1)
-            throw engine::AssetError(source, at,
-                             "expected exactly one of swipe, stroke, key, touch, mouse, click, clock, "
-                             "clockAdvance, quit");
+            throw engine::AssetError(
+                source, at,
+                "expected exactly one of swipe, stroke, key, touch, mouse, click, clock, "
+                "clockAdvance, quit");
         if (e.frame < 1 || e.frame > kMaxFrames)
             throw engine::AssetError(source, at + "/frame",
                                      "frames count from 1 to " + std::to_string(kMaxFrames));
@@ -70,11 +71,12 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
         if (e.lead < 0 || e.lead >= 1)
             throw engine::AssetError(source, at + "/lead", "expected a share of a frame, 0 to below 1");
         if (e.hold < 1 || e.hold > kMaxFrames)
-            throw engine::AssetError(source, at + "/hold",
-                                     "a key is held for 1 to " + std::to_string(kMaxFrames) +
-                                         " frames");
+            throw engine::AssetError(
+                source, at + "/hold",
+                "a key is held for 1 to " + std::to_string(kMaxFrames) + " frames");
         if (!e.touch.empty() && !OneOf(e.touch, {"began", "moved", "ended", "canceled"}))
-            throw engine::AssetError(source, at + "/touch", "expected began, moved, ended or canceled");
+            throw engine::AssetError(source, at + "/touch",
+                                     "expected began, moved, ended or canceled");
         if (!e.mouse.empty() && !OneOf(e.mouse, {"down", "up", "move"}))
             throw engine::AssetError(source, at + "/mouse", "expected down, up or move");
         if (e.button < 0 || e.button > 2)
@@ -82,7 +84,7 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
         engine::DateTime unused;
         if (!e.clock.empty() && !engine::DateTime::ParseIso(e.clock, unused))
             throw engine::AssetError(source, at + "/clock",
-                             "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
+                                     "expected a local time \"YYYY-MM-DDTHH:MM:SS\"");
     }
     std::stable_sort(
         script.events.begin(), script.events.end(),

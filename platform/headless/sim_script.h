@@ -30,15 +30,15 @@ namespace platform::headless {
 
 struct SimScriptEvent {
     int64_t frame = 0;
-    std::string swipe;  // left, right, up, down
-    engine::Vec2 from{-1, -1};  // where a swipe or stroke starts; near the screen's centre when not given
+    std::string swipe;          // left, right, up, down
+    engine::Vec2 from{-1, -1};  // where a swipe or stroke starts; near the centre when not given
     engine::Vec2 stroke;        // a stroke's displacement in pixels
     double duration = 0;        // seconds from touching down to lifting (0: a tap)
     double lead = 0;            // how far into the previous frame the finger touched down (0..1)
-    std::string key;    // a key name ("LeftArrow", "W", "P")
-    int32_t hold = 1;   // frames a key stays down
-    std::string touch;  // began, moved, ended, canceled
-    std::string mouse;  // down, up, move
+    std::string key;            // a key name ("LeftArrow", "W", "P")
+    int32_t hold = 1;           // frames a key stays down
+    std::string touch;          // began, moved, ended, canceled
+    std::string mouse;          // down, up, move
     engine::Vec2 position;
     int32_t finger = 0;
     int32_t button = 0;

@@ -114,6 +114,8 @@ WebApp::WebApp(engine::Engine& engine, WebOptions options) : engine_(engine), op
     emscripten_webgl_make_context_current(context);
     renderer_ = std::make_unique<gl::GlRenderer>();
     input_ = std::make_unique<WebInput>(engine_.GetSystem<engine::InputSystem>(), options_.canvas);
+    if (options_.fixedScreen.x > 0 && options_.fixedScreen.y > 0)
+        engine_.GetSystem<engine::RenderSystem>().SetScreenSize(options_.fixedScreen);
 
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -160,7 +162,8 @@ void WebApp::Resize() {
     tessel_canvas_origin(canvas, origin);
     if (pixels.x != stats_.pixels.x || pixels.y != stats_.pixels.y) {
         emscripten_set_canvas_element_size(canvas, pixels.x, pixels.y);
-        engine_.GetSystem<engine::RenderSystem>().SetScreenSize(pixels);
+        if (options_.fixedScreen.x <= 0 || options_.fixedScreen.y <= 0)
+            engine_.GetSystem<engine::RenderSystem>().SetScreenSize(pixels);
     }
     stats_.cssSize = {static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
     stats_.pixels = pixels;
@@ -173,7 +176,7 @@ void WebApp::SetHidden(bool hidden) {
     if (hidden == stats_.paused) return;
     stats_.paused = hidden;
     if (hidden) input_->ReleaseAll();
-    engine_.SetApplicationPaused(hidden);
+    if (!runFrames) engine_.SetApplicationPaused(hidden);
     // The page may be closed for good while hidden: what the game keeps is written now.
     if (hidden && engine_.platform()) engine_.platform()->preferences().Flush();
     lastTime_ = -1;  // the time spent hidden does not count as frame time
@@ -200,7 +203,12 @@ bool WebApp::Tick(double timeMs) {
                                    : std::clamp(static_cast<float>((timeMs - lastTime_) / 1000.0),
                                                 0.f, options_.maxFrameTime);
     lastTime_ = timeMs;
-    engine_.Frame(dt);
+    if (runFrames) {
+        input_->feedEngine = false;
+        runFrames(dt);
+    } else {
+        engine_.Frame(dt);
+    }
     if (renderer_) {
         renderer_->Draw(engine_.GetSystem<engine::RenderSystem>().drawList(), stats_.pixels);
         stats_.drawCalls = renderer_->lastFrame().drawCalls;

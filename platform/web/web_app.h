@@ -33,6 +33,8 @@ struct WebOptions {
     // Pixel ratios above this are drawn at this one: on the densest phone screens the extra
     // pixels cost fill rate that shows more than the sharpness they add.
     double maxPixelRatio = 2;
+    // The screen size the engine sees (a replay's recorded one); zero: the canvas's pixels.
+    engine::Vec2Int fixedScreen{0, 0};
 };
 
 struct WebFrameStats {
@@ -63,6 +65,9 @@ class WebApp {
     WebInput& input() { return *input_; }
     // Called after every frame is drawn.
     engine::Function<void()> afterFrame;
+    // When set, runs the engine instead of one Engine::Frame per animation frame (a replay on
+    // the page); the page's input and visibility then leave the engine alone.
+    engine::Function<void(float)> runFrames;
 
     // For the page's callbacks.
     bool Tick(double timeMs);

@@ -275,7 +275,8 @@ std::string WebDebugHook::State() const {
           {"horizontal", input.GetAxisRaw("Horizontal")},
           {"vertical", input.GetAxisRaw("Vertical")}}},
         {"log",
-         {{"errors", log_.Count(engine::LogLevel::Error)}, {"warnings", log_.Count(engine::LogLevel::Warning)}}},
+         {{"errors", log_.Count(engine::LogLevel::Error)},
+          {"warnings", log_.Count(engine::LogLevel::Warning)}}},
         {"storage", {{"available", platform_.store().available()}, {"setAside", aside}}},
         {"audio", {{"device", engine_.GetSystem<engine::AudioSystem>().device().Name()}}},
     };

@@ -29,7 +29,8 @@ class WebPlatform;
 
 class WebDebugHook {
   public:
-    WebDebugHook(engine::Engine& engine, WebApp& app, WebPlatform& platform, const ConsoleSink& log);
+    WebDebugHook(engine::Engine& engine, WebApp& app, WebPlatform& platform,
+                 const ConsoleSink& log);
     ~WebDebugHook();
     WebDebugHook(const WebDebugHook&) = delete;
     WebDebugHook& operator=(const WebDebugHook&) = delete;

@@ -150,6 +150,7 @@ int WebInput::FingerSlot(long domId, bool claim) {
 }
 
 void WebInput::OnTouch(int eventType, long domId, long clientX, long clientY) {
+    if (!feedEngine) return;
     const bool began = eventType == EMSCRIPTEN_EVENT_TOUCHSTART;
     const int slot = FingerSlot(domId, began);
     if (slot < 0) return;  // an eleventh finger, or one whose start was never seen
@@ -163,6 +164,7 @@ void WebInput::OnTouch(int eventType, long domId, long clientX, long clientY) {
 }
 
 void WebInput::OnMouseButton(bool down, int domButton, long clientX, long clientY) {
+    if (!feedEngine) return;
     if (touchDevice_) {
         if (domButton != 0 || down == mouseDown_) return;
         mouseDown_ = down;
@@ -178,6 +180,7 @@ void WebInput::OnMouseButton(bool down, int domButton, long clientX, long client
 }
 
 void WebInput::OnMouseMove(long clientX, long clientY) {
+    if (!feedEngine) return;
     if (!touchDevice_) {
         input_.FeedMousePosition(ToEngine(clientX, clientY));
         return;
@@ -189,7 +192,8 @@ bool WebInput::OnKey(bool down, bool repeat, const char* code) {
     const engine::KeyCode key = KeyFromDomCode(code);
     if (key == engine::KeyCode::None) return false;
     // Held keys repeat in the browser; the engine sees one press and one release.
-    if (!repeat) input_.FeedKey(key, down);
+    if (!repeat && onKey) onKey(key, down);
+    if (!repeat && feedEngine) input_.FeedKey(key, down);
     switch (key) {
         case engine::KeyCode::LeftArrow:
         case engine::KeyCode::RightArrow:
@@ -204,7 +208,7 @@ bool WebInput::OnKey(bool down, bool repeat, const char* code) {
 }
 
 void WebInput::ReleaseAll() {
-    input_.FeedFocusLost();
+    if (feedEngine) input_.FeedFocusLost();
     for (Finger& f : fingers_) f.used = false;
     mouseDown_ = false;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/function.h"
 #include "engine/input/key_code.h"
 #include "engine/math/vec.h"
 
@@ -35,6 +36,10 @@ class WebInput {
     // Everything held is released and every touch cancelled (the page was hidden or lost focus).
     void ReleaseAll();
     bool touchDevice() const { return touchDevice_; }
+    // False while the engine is driven by something else (a replay shown on the page): the
+    // page's input then reaches the engine not at all, and keys go to onKey alone.
+    bool feedEngine = true;
+    engine::Function<void(engine::KeyCode, bool)> onKey;
 
     // For the page's callbacks.
     void OnTouch(int eventType, long domId, long clientX, long clientY);

@@ -42,20 +42,29 @@ EM_JS(void, tessel_vibrate_cancel, (), {
     Module.tesselVibrateTimer = 0;
     navigator.vibrate(0);
 });
+// The share sheet where the browser has one, else the text and link go to the clipboard.
 EM_JS(int, tessel_share, (const char* text, const char* url), {
-    if (typeof navigator.share !== "function") return 0;
     var data = {};
     var t = UTF8ToString(text), u = UTF8ToString(url);
     if (t) data.text = t;
     if (u) data.url = u;
+    var copy = function() {
+        if (!navigator.clipboard || typeof navigator.clipboard.writeText !== "function") return 0;
+        navigator.clipboard.writeText([t, u].filter(function(s) { return s; }).join(" "))
+            .catch(function(e) { console.warn("Copying to the clipboard failed: " + e); });
+        console.log("Copied to the clipboard: " + [t, u].filter(function(s) { return s; }).join(" "));
+        return 1;
+    };
     try {
-        if (typeof navigator.canShare === "function" && !navigator.canShare(data)) return 0;
+        if (typeof navigator.share !== "function" ||
+            (typeof navigator.canShare === "function" && !navigator.canShare(data)))
+            return copy();
         navigator.share(data).catch(function(e) {
             if (e && e.name !== "AbortError") console.warn("Share failed: " + e);
         });
         return 1;
     } catch (e) {
-        return 0;
+        return copy();
     }
 });
 // clang-format on

@@ -4,7 +4,8 @@
 # acting as a finger). Each time the first turn starts the match, the help screen is closed with
 # its button, the character walks along the first room's row of pieces, collects them and walks
 # into the side wall; the save file in --data-dir must then hold the new high score and the pieces
-# counted for the daily quest. Skips when xvfb-run, xdotool or an OpenGL ES 2 context is missing.
+# counted for the daily quest, and the match's replay, played with tessel replay --check, must
+# match the recording at every checkpoint. Skips when xvfb-run, xdotool or an OpenGL ES 2 context is missing.
 set -euo pipefail
 tessel="$1"
 
@@ -94,6 +95,11 @@ play_match() {
   # The walk to the side wall is longer than the few cells of a start that dies at once.
   [ "$best" -gt 10 ] || { echo "$mode: high score $best, expected above 10"; exit 1; }
   echo "$mode: high score $best, $orbs pieces"
+  local replays=("$data"/replays/0*.replay.json)
+  [ -f "${replays[-1]}" ] || { echo "$mode: the match left no replay"; exit 1; }
+  "$tessel" replay "${replays[-1]}" --check >"$tmp/$mode.replay" 2>&1 \
+    || { echo "$mode: the replay left the recording"; cat "$tmp/$mode.replay"; exit 1; }
+  echo "$mode: $(tail -n 1 "$tmp/$mode.replay")"
 }
 
 for mode in keyboard touch; do

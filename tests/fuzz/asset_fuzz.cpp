@@ -42,16 +42,30 @@ void Load(engine::AssetDatabase& assets, const std::string& path) {
 
 using Loader = void (*)(engine::AssetDatabase&, const std::string&);
 constexpr Loader kLoaders[] = {
-    Load<engine::ProjectSettings>, Load<engine::AudioClip>, Load<engine::AudioMixer>,
-    Load<engine::MusicRecipe>, Load<engine::Material>, Load<engine::FontTable>,
-    Load<fw::ads::AdsSettings>, Load<fw::audio::bgm::BackgroundMusicAsset>,
-    Load<fw::audio::bgm::BgmDB>, Load<fw::audio::sfx::SfxDB>, Load<fw::audio::sfx::SoundEffectAsset>,
-    Load<fw::events::EventConfigs>, Load<fw::layering::LayeringConfigsAsset>,
-    Load<fw::popups::PopupDB>, Load<fw::ServiceManagerPreset>, Load<fw::social::SocialSettings>,
+    Load<engine::ProjectSettings>,
+    Load<engine::AudioClip>,
+    Load<engine::AudioMixer>,
+    Load<engine::MusicRecipe>,
+    Load<engine::Material>,
+    Load<engine::FontTable>,
+    Load<fw::ads::AdsSettings>,
+    Load<fw::audio::bgm::BackgroundMusicAsset>,
+    Load<fw::audio::bgm::BgmDB>,
+    Load<fw::audio::sfx::SfxDB>,
+    Load<fw::audio::sfx::SoundEffectAsset>,
+    Load<fw::events::EventConfigs>,
+    Load<fw::layering::LayeringConfigsAsset>,
+    Load<fw::popups::PopupDB>,
+    Load<fw::ServiceManagerPreset>,
+    Load<fw::social::SocialSettings>,
     Load<corvant::tessel::store::TesselStoreDatabase>,  // and the skins it refers to
-    Load<fw::visual_effects::VfxDatabase>, Load<corvant::tessel::ingame_scene::IngameSceneConfigs>,
-    Load<rooms::RoomDefinitionAsset>, Load<rooms::RoomImagePreset>, Load<rooms::RoomSkin>,
-    Load<corvant::grids::GridConfigs>, Load<corvant::grids::GridMovementConfigs>,
+    Load<fw::visual_effects::VfxDatabase>,
+    Load<corvant::tessel::ingame_scene::IngameSceneConfigs>,
+    Load<rooms::RoomDefinitionAsset>,
+    Load<rooms::RoomImagePreset>,
+    Load<rooms::RoomSkin>,
+    Load<corvant::grids::GridConfigs>,
+    Load<corvant::grids::GridMovementConfigs>,
 };
 }  // namespace
 

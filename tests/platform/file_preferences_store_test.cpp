@@ -21,8 +21,8 @@
 
 namespace fs = std::filesystem;
 using engine::CapturingSink;
-using platform::desktop::FilePreferencesStore;
 using engine::LogLevel;
+using platform::desktop::FilePreferencesStore;
 
 namespace {
 

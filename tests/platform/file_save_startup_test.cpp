@@ -88,8 +88,7 @@ TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
         {"valid JSON of the wrong shape", R"({"TesselSaveData": [57, 312]})"},
         {"empty file", ""},
         {"a number beyond any range", R"({"TesselSaveData":"{\"HighScore\":1e999}"})"},
-        {"a number beyond 64 bits",
-         R"({"TesselSaveData":"{\"HighScore\":18446744073709551615}"})"},
+        {"a number beyond 64 bits", R"({"TesselSaveData":"{\"HighScore\":18446744073709551615}"})"},
         {"a negative balance", WrittenFile(R"({"HighScore":57,"Coins":-312})")},
         {"a wrong type inside the document", WrittenFile(R"({"HighScore":"x","Coins":312})")},
         {"a flipped byte in a member name", Replaced(written, "HighScore", "HighScorf")},
@@ -151,8 +150,9 @@ TEST(FileSaveStartup, StrayTemporaryEntriesAreClearedAtStart) {
                 EXPECT_EQ(game.meta->Currency(), 313);
             }
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.lines()[0].text;
-            EXPECT_EQ(FilePreferencesStore(folder.path).GetString("TesselSaveData")->find(
-                          "\"Coins\":313"),
+            EXPECT_EQ(FilePreferencesStore(folder.path)
+                          .GetString("TesselSaveData")
+                          ->find("\"Coins\":313"),
                       std::string(R"({"HighScore":57,)").size());
         }
     }

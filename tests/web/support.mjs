@@ -127,6 +127,36 @@ export async function openGame(page, url, { frames = 2 } = {}) {
 
 export const state = (page) => page.evaluate(() => window.tessel.state());
 
+// Waits until the game has drawn `n` more frames.
+export const frames = async (page, n) => {
+  const now = (await state(page)).frames;
+  await page.waitForFunction((f) => window.tessel.state().frames >= f, now + n, { timeout: 30000 });
+};
+
+// The UI element whose object path ends with `name`, as the last frame drew it.
+export async function element(page, name) {
+  const s = await state(page);
+  return s.ui.elements.find((e) => e.name === name || e.name.endsWith("/" + name));
+}
+
+// Taps (or clicks, without touch) the middle of the named button.
+export async function press(page, name, touch) {
+  await page.waitForFunction((n) => window.tessel.state().ui.elements.some(
+    (e) => e.kind === "button" && (e.name === n || e.name.endsWith("/" + n))), name, { timeout: 30000 });
+  const s = await state(page);
+  const e = s.ui.elements.find((x) => x.kind === "button" && (x.name === name || x.name.endsWith("/" + name)));
+  // Canvas pixels from the lower left to page coordinates: the canvas may be a column.
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const x = box.left + (e.rect[0] + e.rect[2]) / 2 * box.width / s.ui.screen[0];
+  const y = box.top + (s.ui.screen[1] - (e.rect[1] + e.rect[3]) / 2) * box.height / s.ui.screen[1];
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+  await frames(page, 3);
+}
+
 // Sizes of the files the page downloads, as stored and gzipped.
 export function downloadSizes(root = webDir) {
   const out = {};
@@ -184,6 +214,18 @@ export function decodePng(buffer) {
     previous = line;
   }
   return { width, height, rgba, at: (x, y) => [...rgba.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
+}
+
+// A quick finger stroke from `from` to `to` (CSS pixels) through the DevTools protocol: the
+// finger lands, jumps to the end two frames later and lifts after six more.
+export async function stroke(cdp, page, from, to, id = 1) {
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  await touch("touchStart", [{ x: from[0], y: from[1], id }]);
+  await frames(page, 2);
+  await touch("touchMove", [{ x: to[0], y: to[1], id }]);
+  await frames(page, 6);
+  await touch("touchEnd", []);
+  await frames(page, 3);
 }
 
 // Ends the test file as skipped when a prerequisite is missing; else serves the web build for

@@ -1,6 +1,7 @@
 #include "framework/services/events/event_service.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::events {
@@ -8,9 +9,7 @@ namespace corvant::plinth::services::events {
 void EventService::OnSpawned() {
     events_.clear();
     debugEvents_.clear();
-    if (!configs)
-        throw engine::InvalidOperationError("EventService on '" + sceneObject().name() +
-                                            "' has no configs");
+    if (!configs) engine::ThrowMissing(*this, "its configs");
     for (const auto& def : configs->AllEventsDefinitions()) {
         auto ev = std::make_unique<RuntimeEvent>(def);
         RuntimeEvent* raw = ev.get();

@@ -1,6 +1,5 @@
 #include "framework/services/layering/auto_move_to_layer.h"
 
-#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/layering/layering_extensions.h"
 #include "framework/services/layering/layering_service.h"
@@ -9,11 +8,8 @@
 namespace corvant::plinth::services::layering {
 
 void AutoMoveToLayer::Move() {
-    auto* service = ServiceManager::Get<LayeringService>();
-    if (!service)
-        throw engine::InvalidOperationError("AutoMoveToLayer on '" + sceneObject().name() +
-                                            "': the layering service has not been started");
-    LayeringExtensions::MoveToLayer(sceneObject(), service->GetLayer(canvasID, layerID));
+    auto& service = ServiceManager::Require<LayeringService>(*this);
+    LayeringExtensions::MoveToLayer(sceneObject(), service.GetLayer(canvasID, layerID));
 }
 
 }  // namespace corvant::plinth::services::layering

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/requirements.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/services/layering/layering_extensions.h"
@@ -21,10 +22,7 @@ void LayeredCanvas::Describe(engine::Fields& f) {
 }
 
 void LayeredCanvas::Setup(const LayeredCanvasSetup& configs) {
-    if (!canvas_) canvas_ = sceneObject().GetComponent<engine::Canvas>();
-    if (!canvas_)
-        throw engine::InvalidOperationError("layered canvas '" + sceneObject().name() +
-                                            "' has no canvas");
+    if (!canvas_) canvas_ = &engine::RequireSibling<engine::Canvas>(*this);
     engine::Canvas& c = *canvas_;
     c.SetSortingLayerName(configs.SortingLayerName);
     c.SetSortingOrder(configs.orderInLayer);
@@ -52,13 +50,8 @@ void LayeredCanvas::Insert(engine::SceneObject& obj, std::string_view layerID) {
 }
 
 void LayeredCanvas::SpawnLayers(const std::vector<LayeredCanvasSetup::Layer>& layerSetups) {
-    sorter_ = sceneObject().GetComponent<SortedInsertGroup>();
-    if (!sorter_)
-        throw engine::InvalidOperationError("layered canvas '" + sceneObject().name() +
-                                            "' has no SortedInsertGroup");
-    if (!layerPrototype_)
-        throw engine::InvalidOperationError("layered canvas '" + sceneObject().name() +
-                                            "' has no layer prototype");
+    sorter_ = &engine::RequireSibling<SortedInsertGroup>(*this);
+    if (!layerPrototype_) engine::ThrowMissing(*this, "its layerPrototype");
     for (const auto& setup : layerSetups) {
         // A repeated id fails before anything is built for it.
         if (layersDict_.Contains(setup.id))

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/requirements.h"
 #include "framework/services/layering/layered_canvas.h"
 #include "framework/utils/extensions/instantiate_configured.h"
 
@@ -16,8 +17,7 @@ void LayeringService::OnSpawned() {
     canvasDict_ = data::mapping::LookupMap<std::string, engine::Ref<LayeredCanvas>>(
         configs_ ? configs_->assetPath() : std::string());
     if (!configs_ || !canvasPrototype_)
-        throw engine::InvalidOperationError("LayeringService on '" + sceneObject().name() +
-                                            "' needs configs and a canvas prototype");
+        engine::ThrowMissing(*this, "its configs and canvasPrototype");
     for (const auto& entry : configs_->AllEntries()) {
         // A repeated id fails before a second canvas is built for it.
         if (canvasDict_.Contains(entry.key))

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/errors.h"
 #include "engine/core/ref.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "framework/services/popups/popup_service.h"
@@ -16,10 +16,7 @@ template <class T>
 class PopupButton : public engine::Component {
   public:
     void Start() override {
-        button_ = GetComponent<engine::Button>();
-        if (!button_)
-            throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                                "' needs a Button on its object");
+        button_ = &engine::RequireSibling<engine::Button>(*this);
         button_->onClick().AddListener(this, [this] { SpawnPopup(); });
         OnInit();
     }
@@ -35,10 +32,7 @@ class PopupButton : public engine::Component {
         GetService().template SpawnOrGetPopup<T>([this](T& popup) { PreparePopup(popup); });
     }
     PopupService& GetService() {
-        if (!popupService_) popupService_ = ServiceManager::Get<PopupService>();
-        if (!popupService_)
-            throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                                "': the popup service has not been started");
+        if (!popupService_) popupService_ = &ServiceManager::Require<PopupService>(*this);
         return *popupService_;
     }
 

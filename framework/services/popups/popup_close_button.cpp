@@ -1,7 +1,7 @@
 #include "framework/services/popups/popup_close_button.h"
 
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "framework/services/popups/popup.h"
@@ -9,10 +9,7 @@
 namespace corvant::plinth::services::popups {
 
 void PopupCloseButton::Start() {
-    button_ = GetComponent<engine::Button>();
-    if (!button_)
-        throw engine::InvalidOperationError("PopupCloseButton on '" + sceneObject().name() +
-                                            "' needs a Button on its object");
+    button_ = &engine::RequireSibling<engine::Button>(*this);
     popup_ = sceneObject().GetComponentInParent<Popup>();
     if (!HasPopupParent())
         engine::Log::Warning("PopupCloseButton on '{0}' is inside no popup; it closes nothing",

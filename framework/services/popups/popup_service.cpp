@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
+#include "engine/core/requirements.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/layering/layering_service.h"
 #include "framework/services/layering/ui_layer.h"
@@ -27,9 +28,7 @@ void PopupService::OnSpawned() {
 
 void PopupService::PreparePopupsFromDatabase() {
     entries_.clear();
-    if (!database_)
-        throw engine::InvalidOperationError("PopupService on '" + sceneObject().name() +
-                                            "' has no database");
+    if (!database_) engine::ThrowMissing(*this, "its database");
     for (const engine::TemplateRef& prototype : database_->AllItems()) {
         if (!prototype)
             throw engine::InvalidOperationError(database_->assetPath() +
@@ -161,15 +160,13 @@ void PopupService::OnPopupHidden(Entry& entry) {
 }
 
 flags::FlagService& PopupService::Flags() {
-    if (!flagService_) flagService_ = ServiceManager::Get<flags::FlagService>();
-    if (!flagService_) throw engine::InvalidOperationError("the popup service has no flag service");
+    if (!flagService_) flagService_ = &ServiceManager::Require<flags::FlagService>(*this);
     return *flagService_;
 }
 
 layering::LayeringService& PopupService::Layering() {
-    if (!layeringService_) layeringService_ = ServiceManager::Get<layering::LayeringService>();
     if (!layeringService_)
-        throw engine::InvalidOperationError("the popup service has no layering service");
+        layeringService_ = &ServiceManager::Require<layering::LayeringService>(*this);
     return *layeringService_;
 }
 

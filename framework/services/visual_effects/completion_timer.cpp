@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::visual_effects {
@@ -17,10 +17,7 @@ void CompletionTimer::Describe(engine::Fields& f) {
 }
 
 void CompletionTimer::Awake() {
-    fx = GetComponent<VisualEffectBase>();
-    if (!fx)
-        throw engine::InvalidOperationError("CompletionTimer on '" + sceneObject().name() +
-                                            "' has no visual effect on its object");
+    fx = &engine::RequireSibling<VisualEffectBase>(*this);
 }
 
 void CompletionTimer::Start() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/mathf.h"
+
 namespace corvant::plinth::tweens::tween_implementations {
 
 using engine::Vec3;
@@ -9,7 +11,7 @@ using engine::Vec3;
 Vec3 EightShapeTweenParameters::EightShape(Vec3 origin, engine::Vec2 size, float t, Vec3 x,
                                            Vec3 y) {
     constexpr float kPi = 3.1415927f;
-    return origin + x * (size.x * std::sin(2.f * kPi * t)) + y * (size.y * std::sin(4.f * kPi * t));
+    return origin + x * (size.x * engine::Mathf::Sin(2.f * kPi * t)) + y * (size.y * engine::Mathf::Sin(4.f * kPi * t));
 }
 
 Vec3 EightShapeTweenParameters::EightShape(Vec3 origin, engine::Vec2 size, float t) {

@@ -1,7 +1,7 @@
 #include "framework/tweens/tween_scripts/fade.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -23,9 +23,7 @@ void Fade::OnDestroy() {
 }
 
 void Fade::Run() {
-    if (!cg)
-        throw engine::InvalidOperationError("Fade on '" + sceneObject().name() +
-                                            "' has no canvas group to fade");
+    if (!cg) engine::ThrowMissing(*this, "a CanvasGroup to fade");
     tween_.Kill();
     tween_ = engine::UiTweens::Fade(*cg, target, time).SetLink(this);
 }

@@ -24,8 +24,8 @@ void Punch::OnDestroy() {
 void Punch::Run() {
     tween_.Kill();
     sceneObject().SetLocalScale(baseScale_);
-    tween_ = engine::Tweens::PunchScale(sceneObject(), amount, time, vibrato, elasticity)
-                 .SetLink(this);
+    tween_ =
+        engine::Tweens::PunchScale(sceneObject(), amount, time, vibrato, elasticity).SetLink(this);
 }
 
 }  // namespace corvant::plinth::tweens::tween_scripts

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/random.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
@@ -15,12 +16,8 @@ namespace wobble_detail {
 namespace {
 
 engine::RectTransform& RectOf(engine::Component& host) {
-    auto* rect = host.GetComponent<engine::RectTransform>();
-    if (!rect)
-        throw engine::InvalidOperationError(
-            host.TypeName() + " on '" + host.sceneObject().name() +
-            "' moves an anchored position, but its object has no RectTransform");
-    return *rect;
+    // It moves an anchored position.
+    return engine::RequireSibling<engine::RectTransform>(host);
 }
 
 }  // namespace

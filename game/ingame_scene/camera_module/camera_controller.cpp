@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
@@ -28,9 +28,7 @@ void CameraController::Describe(engine::Fields& f) {
 }
 
 void CameraController::Start() {
-    if (!camera || !pivot)
-        throw engine::InvalidOperationError("the camera controller on '" + sceneObject().name() +
-                                            "' needs its camera and pivot");
+    if (!camera || !pivot) engine::ThrowMissing(*this, "its camera and pivot");
     cameraState = std::make_shared<CameraState>(*camera, *pivot);
     // Every profile measures its offset now, from the same pivot position.
     auto defaultProfile = std::make_unique<CameraProfile>(cameraState, defaultConfigs);

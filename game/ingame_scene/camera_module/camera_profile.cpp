@@ -6,10 +6,10 @@
 #include "engine/core/errors.h"
 #include "engine/math/smooth_damp.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 

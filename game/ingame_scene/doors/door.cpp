@@ -8,6 +8,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
@@ -39,9 +40,8 @@ void Door::Init(int32_t requirement) {
 
 void Door::OnPlayerEnteredRoom() {
     if (!player_)
-        throw engine::InvalidOperationError("door '" + sceneObject().name() +
-                                            "' has no player to watch: no in-game scene was "
-                                            "active when it was built");
+        engine::ThrowMissing(*this,
+                             "a player to watch (an in-game scene active when it was built)");
     if (!watching_) {
         player_->PieceCountChanged.Add(this, &Door::OnPieceCountChanged);
         watching_ = true;

@@ -2,7 +2,7 @@
 #include "game/ingame_scene/doors/door_image_switcher.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::tessel::ingame_scene::doors {
@@ -12,11 +12,8 @@ void DoorImageSwitcher::Describe(engine::Fields& f) {
 }
 
 void DoorImageSwitcher::Awake() {
-    img_ = GetComponent<engine::UIImage>();
-    door_ = sceneObject().GetComponentInParent<Door>();
-    if (!img_ || !door_)
-        throw engine::InvalidOperationError("DoorImageSwitcher on '" + sceneObject().name() +
-                                            "' needs an Image on its object and a Door above it");
+    img_ = &engine::RequireSibling<engine::UIImage>(*this);
+    door_ = &engine::Require(*this, sceneObject().GetComponentInParent<Door>(), "a Door above it");
     door_->OnCollectedEnough.AddListener(this, [this] { OnCollectedEnough(); });
 }
 

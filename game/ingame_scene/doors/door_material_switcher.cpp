@@ -2,7 +2,7 @@
 #include "game/ingame_scene/doors/door_material_switcher.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::tessel::ingame_scene::doors {
@@ -12,11 +12,8 @@ void DoorMaterialSwitcher::Describe(engine::Fields& f) {
 }
 
 void DoorMaterialSwitcher::Awake() {
-    ren_ = GetComponent<engine::Renderer>();
-    door_ = sceneObject().GetComponentInParent<Door>();
-    if (!ren_ || !door_)
-        throw engine::InvalidOperationError("DoorMaterialSwitcher on '" + sceneObject().name() +
-                                            "' needs a renderer on its object and a Door above it");
+    ren_ = &engine::RequireSibling<engine::Renderer>(*this);
+    door_ = &engine::Require(*this, sceneObject().GetComponentInParent<Door>(), "a Door above it");
     door_->OnCollectedEnough.AddListener(this, [this] { OnCollectedEnough(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
 #include "game/ingame_scene/player_module/player.h"
@@ -23,13 +23,10 @@ void ApproachingHazard::Awake() {
 
 void ApproachingHazard::Start() {
     IngameSceneLink& scene = IngameSceneLink::Require("ApproachingHazard");
-    grids::GridMover* m = mover.Get();
-    if (!m)
-        throw engine::InvalidOperationError("ApproachingHazard on '" + sceneObject().name() +
-                                            "' has no GridMover");
-    m->Init(scene.SceneGrid());
-    m->canMove = false;
-    m->MoveToInstant(startPos);
+    grids::GridMover& m = engine::Require(*this, mover.Get(), "its mover");
+    m.Init(scene.SceneGrid());
+    m.canMove = false;
+    m.MoveToInstant(startPos);
     if (engine::Collider* c = hitBox.Get()) c->SetEnabled(true);
     scene.SceneStartMatch().Add(this, [this] { SetMoving(true); });
     if (player_module::Player* p = scene.ScenePlayer()) {

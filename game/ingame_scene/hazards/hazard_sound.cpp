@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
@@ -25,10 +24,8 @@ void HazardSound::Describe(engine::Fields& f) {
 }
 
 void HazardSound::Start() {
-    audioService_ = plinth::services::ServiceManager::Get<plinth::services::audio::AudioService>();
-    if (!audioService_)
-        throw engine::InvalidOperationError("HazardSound on '" + sceneObject().name() +
-                                            "' needs the AudioService");
+    audioService_ =
+        &plinth::services::ServiceManager::Require<plinth::services::audio::AudioService>(*this);
     IngameSceneLink& scene = IngameSceneLink::Require("HazardSound");
     grid_ = &scene.SceneGrid();
     if (player_module::Player* p = scene.ScenePlayer()) player_ = p->Body();

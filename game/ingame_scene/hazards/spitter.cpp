@@ -46,10 +46,8 @@ void Spitter::Describe(engine::Fields& f) {
 }
 
 void Spitter::Start() {
-    audioService_ = plinth::services::ServiceManager::Get<plinth::services::audio::AudioService>();
-    if (!audioService_)
-        throw engine::InvalidOperationError("Spitter on '" + sceneObject().name() +
-                                            "' needs the AudioService");
+    audioService_ =
+        &plinth::services::ServiceManager::Require<plinth::services::audio::AudioService>(*this);
     grid_ = &player_module::IngameSceneLink::Require("Spitter").SceneGrid();
 
     loop_ = engine::Tweens::NewSequence();

@@ -4,8 +4,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/tween/tweens.h"
 #include "game/ingame_scene/hazards/spitter.h"
@@ -32,7 +33,7 @@ engine::Quat FromToRotation(Vec3 from, Vec3 to) {
         if (axis.Magnitude() < 1e-4f) axis = Vec3::Cross(a, Vec3::Right());
         return engine::Quat::AngleAxis(180.f, Vec3::Cross(axis, a));
     }
-    const float degrees = std::acos(cosine) * 180.f / 3.14159265358979f;
+    const float degrees = engine::Mathf::Acos(cosine) * 180.f / 3.14159265358979f;
     return engine::Quat::AngleAxis(degrees, Vec3::Cross(a, b));
 }
 
@@ -111,10 +112,7 @@ void SpitterProjectile::ShootFrom(Spitter& spitter, grids::Direction direction) 
     firedBy_ = &spitter;
     grids::WorldGrid& grid = spitter.Grid();
     if (Hazard* own = spitter.Hazard()) exceptions_.emplace_back(own);
-    grids::GridMover* mover = gridMover.Get();
-    if (!mover)
-        throw engine::InvalidOperationError("SpitterProjectile on '" + sceneObject().name() +
-                                            "' has no GridMover");
+    grids::GridMover* mover = &engine::Require(*this, gridMover.Get(), "its gridMover");
     mover->Init(grid);
     mover->TurnTo(plinth::utils::extensions::VectorExtensions::UnitVector(direction).ToVec2());
     sceneObject().SetRotation(FromToRotation(Vec3::Left(), grid.VectorFor(direction)));

@@ -13,8 +13,8 @@
 #include "engine/tween/tween.h"
 #include "framework/pooling/i_poolable.h"
 #include "game/ingame_scene/hazards/hazard.h"
-#include "game/ingame_scene/projectile_segment.h"
 #include "game/ingame_scene/player_module/i_hittable.h"
+#include "game/ingame_scene/projectile_segment.h"
 #include "grids/direction.h"
 #include "grids/grid_mover.h"
 

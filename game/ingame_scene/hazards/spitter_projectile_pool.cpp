@@ -18,8 +18,8 @@ SpitterProjectile& SpitterProjectilePool::Spawn(const engine::TemplateRef& proto
     for (Entry& e : pools_)
         if (e.prototype == prototype.get()) pool = e.pool.get();
     if (!pool) {
-        auto made = std::make_unique<Pool>(prototype, kStartingSize, &sceneObject(),
-                                           kIncreaseFactor);
+        auto made =
+            std::make_unique<Pool>(prototype, kStartingSize, &sceneObject(), kIncreaseFactor);
         pool = made.get();
         pools_.push_back({prototype.get(), std::move(made)});
     }

@@ -23,7 +23,7 @@ class SpitterProjectile;
 class SpitterProjectilePool : public engine::Component {
   public:
     static constexpr const char* kObjectName = "SpitterProjectiles";
-    static constexpr int kStartingSize = 8;
+    static constexpr int kStartingSize = 16;
     static constexpr float kIncreaseFactor = 2.f;
 
     // The pool of the engine's scene, made the first time it is asked for.

@@ -1,6 +1,6 @@
 #include "game/ingame_scene/initialization/tessel_ingame_scene_starter.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/popups/popup_service.h"
 #include "game/ingame_scene/player_module/player.h"
@@ -22,10 +22,7 @@ void TesselIngameSceneStarter::Describe(engine::Fields& f) {
 }
 
 void TesselIngameSceneStarter::InitializeScene() {
-    if (!scene || !playerBody)
-        throw engine::InvalidOperationError("the in-game scene starter on '" +
-                                            sceneObject().name() +
-                                            "' needs its scene and player body");
+    if (!scene || !playerBody) engine::ThrowMissing(*this, "its scene and playerBody");
     gameService->OnEnteredScene(*scene);
     std::shared_ptr<player_module::Player> player =
         TesselPlayerStarter(*playerBody, scene->WorldGrid()).StartPlayer();

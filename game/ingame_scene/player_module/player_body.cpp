@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/input/input_system.h"
 #include "game/ingame_scene/doors/door_checker.h"
 #include "game/ingame_scene/pieces/piece_trigger.h"
@@ -53,19 +54,11 @@ void PlayerBody::OnPieceCountChanged(int32_t, int32_t delta) {
 }
 
 grids::GridMover& PlayerBody::Mover() const {
-    grids::GridMover* m = mover.Get();
-    if (!m)
-        throw engine::InvalidOperationError("the player's body on '" + sceneObject().name() +
-                                            "' has no GridMover");
-    return *m;
+    return engine::Require(*this, mover.Get(), "its mover");
 }
 
 tail_movement::GridMoverTail& PlayerBody::Tail() const {
-    tail_movement::GridMoverTail* t = tail.Get();
-    if (!t)
-        throw engine::InvalidOperationError("the player's body on '" + sceneObject().name() +
-                                            "' has no GridMoverTail");
-    return *t;
+    return engine::Require(*this, tail.Get(), "its tail");
 }
 
 pieces::PieceTrigger* PlayerBody::PieceTrigger() const {

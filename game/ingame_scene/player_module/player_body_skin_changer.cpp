@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,14 +34,12 @@ engine::Vec3 MeshExtent(engine::MeshId id) {
 }  // namespace
 
 void PlayerBodySkinChanger::Start() {
-    auto* service = plinth::services::ServiceManager::Get<customization::CustomizationService>();
-    if (!service)
-        throw engine::InvalidOperationError("PlayerBodySkinChanger on '" + sceneObject().name() +
-                                            "' needs the CustomizationService");
-    customizationService_ = service;
-    skinToken_ = service->ActiveSkinChanged.Add(
+    auto& service =
+        plinth::services::ServiceManager::Require<customization::CustomizationService>(*this);
+    customizationService_ = &service;
+    skinToken_ = service.ActiveSkinChanged.Add(
         this, [this](store::unlockables::UnlockableSkin& skin) { ApplySkin(skin); });
-    if (store::unlockables::UnlockableSkin* skin = service->ActiveSkin()) ApplySkin(*skin);
+    if (store::unlockables::UnlockableSkin* skin = service.ActiveSkin()) ApplySkin(*skin);
 }
 
 void PlayerBodySkinChanger::OnDestroy() {

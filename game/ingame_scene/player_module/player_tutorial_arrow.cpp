@@ -1,7 +1,7 @@
 #include "game/ingame_scene/player_module/player_tutorial_arrow.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tweens.h"
@@ -26,11 +26,7 @@ void PlayerTutorialArrow::Awake() {
 }
 
 engine::Renderer& PlayerTutorialArrow::Renderer() {
-    engine::Renderer* r = renderer_.Get();
-    if (!r)
-        throw engine::InvalidOperationError("PlayerTutorialArrow on '" + sceneObject().name() +
-                                            "' needs a renderer on its object");
-    return *r;
+    return engine::Require(*this, renderer_.Get(), "a renderer on its object");
 }
 
 void PlayerTutorialArrow::HideInstant() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "grids/grid_mover.h"
@@ -33,22 +33,15 @@ void PlayerTutorialArrowController::OnDestroy() {
 
 PlayerTutorialArrow& PlayerTutorialArrowController::Arrow(
     const engine::Ref<PlayerTutorialArrow>& ref, const char* name) const {
-    PlayerTutorialArrow* arrow = ref.Get();
-    if (!arrow)
-        throw engine::InvalidOperationError("PlayerTutorialArrowController on '" +
-                                            sceneObject().name() + "' has no " + name + " arrow");
-    return *arrow;
+    return engine::Require(*this, ref.Get(), std::string("its ") + name + " arrow");
 }
 
 void PlayerTutorialArrowController::Init() {
     allArrows_ = {&Arrow(up, "up"), &Arrow(down, "down"), &Arrow(left, "left"),
                   &Arrow(right, "right")};
     if (!playerBody) playerBody = sceneObject().GetComponentInParent<PlayerBody>();
-    PlayerBody* body = playerBody.Get();
-    if (!body)
-        throw engine::InvalidOperationError("PlayerTutorialArrowController on '" +
-                                            sceneObject().name() + "' has no player body");
-    mover_ = &body->Mover();
+    PlayerBody& body = engine::Require(*this, playerBody.Get(), "a PlayerBody above it");
+    mover_ = &body.Mover();
     turnToken_ =
         mover_->DirectionChanged.Add(this, &PlayerTutorialArrowController::OnDirectionChanged);
 }

@@ -2,7 +2,7 @@
 #include "game/ingame_scene/rooms/room.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::tessel::ingame_scene::rooms {
@@ -14,15 +14,11 @@ void Room::Init(const RoomDefinition& def, engine::Vec2Int pos) {
 }
 
 void Room::OnPlayerEntered() {
-    if (!door_)
-        throw engine::InvalidOperationError("room '" + sceneObject().name() + "' has no door");
-    door_->OnPlayerEnteredRoom();
+    engine::Require(*this, door_.Get(), "a door").OnPlayerEnteredRoom();
 }
 
 void Room::OnPlayerLeft() {
-    if (!door_)
-        throw engine::InvalidOperationError("room '" + sceneObject().name() + "' has no door");
-    door_->OnPlayerLeftRoom();
+    engine::Require(*this, door_.Get(), "a door").OnPlayerLeftRoom();
 }
 
 }  // namespace corvant::tessel::ingame_scene::rooms

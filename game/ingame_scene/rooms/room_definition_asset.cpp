@@ -9,10 +9,11 @@ namespace corvant::tessel::ingame_scene::rooms {
 void RoomDefinitionAsset::Validate() {
     const engine::Vec2Int hs = data.halfSize;
     if (hs.x < 1 || hs.y < 1 || hs.x > kMaxRoomHalfSize || hs.y > kMaxRoomHalfSize)
-        throw engine::AssetError(assetPath(), "/data/halfSize",
-                                 engine::Format("a room's half size lies within [1, 1]..[{2}, {2}], "
-                                                "not [{0}, {1}]",
-                                                hs.x, hs.y, kMaxRoomHalfSize));
+        throw engine::AssetError(
+            assetPath(), "/data/halfSize",
+            engine::Format("a room's half size lies within [1, 1]..[{2}, {2}], "
+                           "not [{0}, {1}]",
+                           hs.x, hs.y, kMaxRoomHalfSize));
     const engine::Vec2Int min = engine::Vec2Int{1, 1} - hs;
     if (data.frontHoleStart > data.frontHoleEnd || data.frontHoleStart < min.x ||
         data.frontHoleEnd > hs.x)

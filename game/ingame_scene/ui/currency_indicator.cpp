@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/metagame/tessel_metagame_service.h"
@@ -17,17 +17,11 @@ void MetagameValueIndicator::Describe(engine::Fields& f) {
 }
 
 void MetagameValueIndicator::Awake() {
-    text_ = GetComponent<engine::Text>();
-    if (!text_)
-        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                            "' needs a Text on its object");
+    text_ = &engine::RequireSibling<engine::Text>(*this);
 }
 
 void MetagameValueIndicator::Start() {
-    auto* meta = plinth::services::ServiceManager::Get<TesselMetagameService>();
-    if (!meta)
-        throw engine::InvalidOperationError(TypeName() + " on '" + sceneObject().name() +
-                                            "': the metagame service has not been started");
+    auto* meta = &plinth::services::ServiceManager::Require<TesselMetagameService>(*this);
     metaGameService_ = meta;
     token_ = Subscribe(*meta);
     Show();

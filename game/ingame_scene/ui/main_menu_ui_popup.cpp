@@ -1,6 +1,6 @@
 #include "game/ingame_scene/ui/main_menu_ui_popup.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/ui_tweens.h"
 #include "framework/services/service_manager.h"
@@ -10,13 +10,10 @@
 namespace corvant::tessel::ingame_scene::ui {
 
 void MainMenuUiPopup::OnInit() {
-    canvasGroup_ = GetComponent<engine::CanvasGroup>();
-    if (!canvasGroup_)
-        throw engine::InvalidOperationError("the main menu '" + sceneObject().name() +
-                                            "' needs a CanvasGroup on its object");
+    canvasGroup_ = &engine::RequireSibling<engine::CanvasGroup>(*this);
     gameService_ = plinth::services::ServiceManager::Get<TesselGameService>();
     TesselIngameScene* scene = gameService_ ? gameService_->ActiveScene() : nullptr;
-    if (!scene) throw engine::InvalidOperationError("the main menu opened with no in-game scene");
+    if (!scene) engine::ThrowMissing(*this, "an active in-game scene");
     startToken_ = scene->StartMatch.Add(this, [this] { FadeAndHide(); });
 }
 

@@ -1,7 +1,7 @@
 #include "game/ingame_scene/ui/match_result_popup.h"
 
-#include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/requirements.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
@@ -55,9 +55,7 @@ void MatchResultPopup::Prepare(metagame::TesselMatch& match, const std::string& 
 }
 
 void MatchResultPopup::Init() {
-    if (!retryButton || !scoreText)
-        throw engine::InvalidOperationError("the result screen '" + sceneObject().name() +
-                                            "' needs its scoreText and retryButton");
+    if (!retryButton || !scoreText) engine::ThrowMissing(*this, "its scoreText and retryButton");
     retryButton->onClick().AddListener(this, [this] { ClickedRetry(); });
     metagameService_ = plinth::services::ServiceManager::Get<metagame::TesselMetagameService>();
     questService_ = plinth::services::ServiceManager::Get<quests::TesselQuestService>();

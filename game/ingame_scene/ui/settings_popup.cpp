@@ -75,7 +75,9 @@ void SettingsPopup::OnInit() {
 }
 
 void SettingsPopup::Show(const settings::GameSettings& s) {
-    auto percent = [](float v) { return engine::Format("{0}%", static_cast<int>(std::lround(v * 100))); };
+    auto percent = [](float v) {
+        return engine::Format("{0}%", static_cast<int>(std::lround(v * 100)));
+    };
     musicValue->SetText(percent(s.musicVolume));
     effectsValue->SetText(percent(s.effectsVolume));
     vibrationValue->SetText(OnOff(s.vibration));

@@ -4,8 +4,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/service_manager.h"
@@ -18,16 +18,6 @@
 namespace corvant::tessel::ingame_scene::ui {
 
 using plinth::services::ServiceManager;
-
-namespace {
-template <class T>
-T& Require(T* service, const engine::Component& c, const char* what) {
-    if (!service)
-        throw engine::InvalidOperationError("SkinButton on '" + c.sceneObject().name() +
-                                            "' needs the " + what);
-    return *service;
-}
-}  // namespace
 
 void SkinButton::Describe(engine::Fields& f) {
     f("notBoughtSprite", notBoughtSprite);
@@ -50,27 +40,21 @@ void SkinButton::Describe(engine::Fields& f) {
 
 void SkinButton::Prepare(store::unlockables::UnlockableSkin& skin) {
     if (!costText || !skinSprite || !button)
-        throw engine::InvalidOperationError("SkinButton on '" + sceneObject().name() +
-                                            "' needs its costText, skinSprite and button");
+        engine::ThrowMissing(*this, "its costText, skinSprite and button");
     skin_ = &skin;
     storeService_ = ServiceManager::Get<store::TesselStoreService>();
-    auto& meta = Require(ServiceManager::Get<metagame::TesselMetagameService>(), *this,
-                         "TesselMetagameService");
-    auto& audio = Require(ServiceManager::Get<plinth::services::audio::AudioService>(), *this,
-                          "AudioService");
-    auto& custom = Require(ServiceManager::Get<customization::CustomizationService>(), *this,
-                           "CustomizationService");
-    metagameService_ = &meta;
-    audioService_ = &audio;
-    customizationService_ = &custom;
+    metagameService_ = &ServiceManager::Require<metagame::TesselMetagameService>(*this);
+    audioService_ = &ServiceManager::Require<plinth::services::audio::AudioService>(*this);
+    customizationService_ = &ServiceManager::Require<customization::CustomizationService>(*this);
 
     skinSprite->SetSprite(skin.StoreSprite());
     costText->SetText(std::to_string(skin.Cost()));
     clickToken_ = button->onClick().AddListener(this, [this] { OnClicked(); });
     unlockedToken_ =
         skin.OnUnlocked.Add(this, [this](store::unlockables::TesselUnlockable&) { Refresh(); });
-    currencyToken_ = meta.CurrencyChanged.Add(this, [this](int32_t, int32_t) { Refresh(); });
-    skinToken_ = custom.ActiveSkinChanged.Add(
+    currencyToken_ =
+        metagameService_->CurrencyChanged.Add(this, [this](int32_t, int32_t) { Refresh(); });
+    skinToken_ = customizationService_->ActiveSkinChanged.Add(
         this, [this](store::unlockables::UnlockableSkin&) { Refresh(); });
     Refresh();
 }

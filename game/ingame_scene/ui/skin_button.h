@@ -57,7 +57,7 @@ class SkinButton : public engine::Component {
     engine::SceneEvent OnEquiped;
     engine::SceneEvent OnBought;
     engine::Ref<engine::Text> missingText;  // optional
-    std::string missingFormat = "NEED {0} MORE";
+    std::string missingFormat = "{0} MORE";
     float missingTime = 1.5f;
 
     void Describe(engine::Fields& f) override;

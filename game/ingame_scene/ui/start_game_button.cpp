@@ -1,12 +1,12 @@
 #include "game/ingame_scene/ui/start_game_button.h"
 
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/requirements.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/vector_extensions.h"
 
@@ -18,10 +18,7 @@ void StartGameButton::Describe(engine::Fields& f) {
 }
 
 void StartGameButton::Start() {
-    btn_ = GetComponent<engine::Button>();
-    if (!btn_)
-        throw engine::InvalidOperationError("StartGameButton on '" + sceneObject().name() +
-                                            "' needs a Button on its object");
+    btn_ = &engine::RequireSibling<engine::Button>(*this);
     btn_->onClick().AddListener(this, [this] { OnClick(); });
 }
 

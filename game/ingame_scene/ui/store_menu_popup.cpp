@@ -1,14 +1,14 @@
 #include "game/ingame_scene/ui/store_menu_popup.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/utils/extensions/instantiate_configured.h"
 #include "game/flag_ids.h"
-#include "game/store/tessel_store_service.h"
 #include "game/ingame_scene/ui/skin_button.h"
+#include "game/store/tessel_store_service.h"
 
 namespace corvant::tessel::ingame_scene::ui {
 
@@ -24,22 +24,13 @@ void StoreMenuPopup::Describe(engine::Fields& f) {
 
 engine::SceneObject& StoreMenuPopup::Require(const engine::Ref<engine::SceneObject>& ref,
                                              const char* name) const {
-    engine::SceneObject* obj = ref.Get();
-    if (!obj)
-        throw engine::InvalidOperationError("StoreMenuPopup on '" + sceneObject().name() +
-                                            "' has no " + name);
-    return *obj;
+    return engine::Require(*this, ref.Get(), std::string("its ") + name);
 }
 
 void StoreMenuPopup::OnInit() {
-    flagService_ = ServiceManager::Get<plinth::services::flags::FlagService>();
-    storeService_ = ServiceManager::Get<store::TesselStoreService>();
-    if (!flagService_ || !storeService_)
-        throw engine::InvalidOperationError(
-            "StoreMenuPopup needs the FlagService and the TesselStoreService");
-    if (!skinButtonPrototype)
-        throw engine::InvalidOperationError("StoreMenuPopup on '" + sceneObject().name() +
-                                            "' has no skinButtonPrototype");
+    flagService_ = &ServiceManager::Require<plinth::services::flags::FlagService>(*this);
+    storeService_ = &ServiceManager::Require<store::TesselStoreService>(*this);
+    if (!skinButtonPrototype) engine::ThrowMissing(*this, "its skinButtonPrototype");
     engine::SceneObject& content = Require(Content, "Content");
     for (const auto& item : storeService_->AllUnlockables()) {
         auto* skin = dynamic_cast<store::unlockables::UnlockableSkin*>(item.get());

@@ -1,6 +1,6 @@
 #include "game/ingame_scene/vfx/ground_particles.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/rooms/room.h"
@@ -21,9 +21,7 @@ void GroundParticles::Start() {
             systems_.emplace_back(ps);
     auto* game = plinth::services::ServiceManager::Get<TesselGameService>();
     gameScene_ = game ? game->ActiveScene() : nullptr;
-    if (!gameScene_)
-        throw engine::InvalidOperationError("GroundParticles on '" + sceneObject().name() +
-                                            "' started with no in-game scene");
+    if (!gameScene_) engine::ThrowMissing(*this, "an active in-game scene");
     token_ = gameScene_->OnNewRoom.Add(this, [this] { UpdateSizes(); });
     UpdateSizes();
     for (auto& ps : systems_)

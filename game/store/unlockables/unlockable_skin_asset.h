@@ -12,8 +12,8 @@
 #include "engine/assets/asset_database.h"
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
-#include "engine/render/mesh.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "game/store/unlockables/tessel_unlockable_asset.h"
 
 namespace corvant::tessel::store::unlockables {

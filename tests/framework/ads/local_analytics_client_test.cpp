@@ -1,6 +1,5 @@
 // The local analytics client: one JSON line per event, appended to a file in the data folder.
 #include "framework/services/analytics/local_analytics_client.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Typed records in the preferences store: compact text, fresh reads, and unreadable text kept.
 #include "framework/services/persistence/preferences_persistence_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 
 using corvant::plinth::services::persistence::PersistenceService;

@@ -1,5 +1,4 @@
 #include "framework/services/service_manager.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/service_manager_preset.h"
 #include "framework/support/temp_assets.h"
 
@@ -174,6 +174,21 @@ TEST_F(ServiceManagerTest, ServiceThatIsNotItsIdTypeIsAnInvalidCast) {
     ServiceManager& registry = MakeRegistry("presets/impostor.json");
     registry.Initialize();
     EXPECT_THROW(registry.InitializeService<BetaService>(), engine::InvalidCastError);
+}
+
+TEST_F(ServiceManagerTest, RequireNamesTheRequesterAndTheServiceNotStarted) {
+    ServiceManager& registry = MakeRegistry();
+    registry.Initialize();
+    AlphaService* alpha = registry.SafeInitializeService<AlphaService>();
+    auto& requester = *engine.CreateObject("Menu")->AddComponent<Starter>();
+    EXPECT_EQ(&ServiceManager::Require<AlphaService>(requester), alpha);
+    try {
+        ServiceManager::Require<BetaService>(requester);
+        FAIL() << "no error for a service that was not started";
+    } catch (const engine::InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(),
+                     "ServiceStarter on 'Menu' needs the BetaService, which has not been started");
+    }
 }
 
 TEST(ServiceManagerNoRegistry, GetBeforeAnyRegistryIsInitializedFails) {

@@ -1,7 +1,6 @@
 // The social controller on the offline social client, and on a scripted client that fails to
 // initialize or hides the game.
 #include "framework/services/social/social_sdk_controller.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/register_components.h"
 #include "framework/services/social/offline_social_client.h"
 #include "platform/headless/headless_platform.h"

@@ -1,7 +1,6 @@
 // The tutorial service with a small tutorial of the test's own: segments that log what happens
 // to them and finish or cancel when the test says so.
 #include "framework/services/tutorials/tutorial_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/events/event_service.h"
 #include "framework/support/service_fixture.h"
 

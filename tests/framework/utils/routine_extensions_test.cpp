@@ -1,11 +1,11 @@
 #include "framework/utils/extensions/routine_extensions.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace {
 

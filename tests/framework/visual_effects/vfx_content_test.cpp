@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/asset_database.h"
+#include "engine/core/scene_object.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"

@@ -1,9 +1,9 @@
 // The worn skin: chosen at start-up, stored, and announced when it changes.
 #include "game/customization/customization_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using savetest::TesselServices;

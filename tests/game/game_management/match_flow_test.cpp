@@ -16,7 +16,6 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/camera_module/camera_controller.h"
 #include "game/ingame_scene/grid_follow_player.h"
 #include "game/ingame_scene/hazards/approaching_hazard.h"
@@ -34,6 +33,7 @@
 #include "game/metagame/tessel_metagame_service.h"
 #include "game/quests/tessel_quest_service.h"
 #include "game/register_components.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 

@@ -1,12 +1,12 @@
 // The metagame service: high score, currency, and the order in which a match completes.
 #include "game/metagame/tessel_metagame_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using corvant::tessel::metagame::TesselMatch;

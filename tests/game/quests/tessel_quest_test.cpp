@@ -1,10 +1,10 @@
 // The daily quest: progress across matches, the reset at local midnight, the countdown, and
 // collecting the prize.
 #include "game/quests/tessel_quest.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using corvant::tessel::quests::TesselQuest;

@@ -1,9 +1,9 @@
 // The save document: its exact text, when it is written, and how stored text is read back.
 #include "game/save/tessel_save_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using savetest::TesselServices;

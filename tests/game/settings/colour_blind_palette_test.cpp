@@ -68,11 +68,16 @@ float LeastDifference(engine::AssetDatabase& assets, const Matrix& m, std::strin
         return assets.Load<engine::Material>(std::string("materials/") + name + ".json")->color();
     };
     const char* pairs[][2] = {
-        {"room_wall", "room_floor"},   {"piece", "room_floor"},
-        {"piece", "room_wall"},        {"projectile", "piece"},
-        {"projectile", "room_floor"},  {"projectile", "room_wall"},
-        {"approaching_hazard", "piece"}, {"approaching_hazard", "projectile"},
-        {"approaching_hazard", "room_floor"}, {"door_frame", "door_frame_ready"},
+        {"room_wall", "room_floor"},
+        {"piece", "room_floor"},
+        {"piece", "room_wall"},
+        {"projectile", "piece"},
+        {"projectile", "room_floor"},
+        {"projectile", "room_wall"},
+        {"approaching_hazard", "piece"},
+        {"approaching_hazard", "projectile"},
+        {"approaching_hazard", "room_floor"},
+        {"door_frame", "door_frame_ready"},
     };
     float least = 1e9f;
     for (const auto& p : pairs) {

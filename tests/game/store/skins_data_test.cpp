@@ -46,11 +46,13 @@ TEST(SkinData, TheLooksAreToldApartAndNoneWearsAHazardsColour) {
     for (const UnlockableSkinAsset* skin : skins) {
         SCOPED_TRACE(skin->assetPath());
         const engine::Color body = skin->PlayerMaterial()->color();
-        for (const char* hazard : {"materials/spitter_body.json", "materials/spitter_top.json",
-                                   "materials/projectile.json", "materials/approaching_hazard.json"})
+        for (const char* hazard :
+             {"materials/spitter_body.json", "materials/spitter_top.json",
+              "materials/projectile.json", "materials/approaching_hazard.json"})
             EXPECT_GT(Distance(body, assets.Load<engine::Material>(hazard)->color()), 0.3f)
                 << hazard;
-        shaped += skin->bodyMesh != engine::MeshId::Cylinder || skin->bodyScale != engine::Vec3{1, 1, 1};
+        shaped +=
+            skin->bodyMesh != engine::MeshId::Cylinder || skin->bodyScale != engine::Vec3{1, 1, 1};
         trailed += skin->trailColor.a > 0;
     }
     EXPECT_GE(shaped, 3);

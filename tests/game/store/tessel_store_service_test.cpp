@@ -1,9 +1,9 @@
 // The skin store: prices, purchases and what each purchase writes.
 #include "game/store/tessel_store_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 
 using savetest::TesselServices;

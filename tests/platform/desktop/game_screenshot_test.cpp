@@ -2,7 +2,8 @@
 // result screen are pictures with content, and in play the character, a wall and a piece show
 // their materials' colours where the grid and the frame's camera put them. With
 // TESSEL_SCREENSHOT_DIR set, the three pictures are also written there (game_menu.png,
-// game_play.png, game_result.png), which is how the pictures under docs/ are made.
+// game_play.png, game_result.png), which is how the pictures under docs/ are made. The effects,
+// which need no effect service, are drawn: the death's shatter, a collected piece's burst.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,20 +27,20 @@
 #include "framework/services/service_manager.h"
 #include "game/customization/customization_service.h"
 #include "game/flag_ids.h"
-#include "game/store/tessel_store_service.h"
-#include "game/store/unlockables/unlockable_skin.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
+#include "game/store/tessel_store_service.h"
+#include "game/store/unlockables/unlockable_skin.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "grids/world_grid.h"
 #include "platform/desktop/desktop_app.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace engine;
@@ -231,8 +232,12 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
     // Into the wall: the result screen comes up over the board.
     bool dead = false;
     scene.player()->Died.Add([&dead] { dead = true; });
+    const std::size_t particlesBefore = engine_.GetSystem<RenderSystem>().drawList().particles.size();
     mover.MoveToInstant(grid.WorldToGridSnapped(wall->position()));
-    const Image result = Frames(150);
+    Frames(4);
+    // The death's shatter is drawn, by the effect on the character's own template.
+    EXPECT_GT(engine_.GetSystem<RenderSystem>().drawList().particles.size(), particlesBefore + 30);
+    const Image result = Frames(146);
     Keep(result, "game_result.png");
     EXPECT_GT(ColourCount(result), 100u) << "the result picture is nearly blank";
     EXPECT_TRUE(dead);
@@ -251,7 +256,8 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
     mover.TurnTo({-1, 0});
     scene.player()->GameStartRequested.Invoke();
     mover.TurnTo({0, 1});
-    auto& customization = *ps::ServiceManager::Get<corvant::tessel::customization::CustomizationService>();
+    auto& customization =
+        *ps::ServiceManager::Get<corvant::tessel::customization::CustomizationService>();
     auto& store = *ps::ServiceManager::Get<corvant::tessel::store::TesselStoreService>();
     using corvant::tessel::store::unlockables::UnlockableSkin;
     std::vector<UnlockableSkin*> skins;
@@ -264,6 +270,7 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
     strip.height = kH;
     strip.rgba.assign(static_cast<std::size_t>(strip.width) * kH * 4, 255);
     std::set<std::vector<uint8_t>> looks;
+    std::size_t particlesOfFirst = 0;
     int slot = 0;
     for (std::size_t index : {2u, 7u, 8u}) {  // coral, night and gold
         UnlockableSkin& skin = *skins[index];
@@ -271,11 +278,17 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
         customization.SetActiveSkin(skin);
         Frames(13);
         if (slot == 1) {  // a piece collected: its burst and "+1" in the middle picture
-            SceneObject* piece = Instantiate("templates/items/piece.template.json",
-                                             scene.roomsParent.Get());
+            SceneObject* piece =
+                Instantiate("templates/items/piece.template.json", scene.roomsParent.Get());
             piece->SetPosition(scene.PlayerBody()->sceneObject().position());
         }
         const Image frame = Frames(12);
+        const std::size_t drawn = engine_.GetSystem<RenderSystem>().drawList().particles.size();
+        if (slot == 0) {
+            particlesOfFirst = drawn;
+        } else if (slot == 1) {  // the collected piece's burst and its "+1"
+            EXPECT_GT(drawn, particlesOfFirst + 10);
+        }
         const Vec3 centre = scene.WorldGrid().GridToWorld(mover.GridPos()) + Vec3{0, 0.5f, 0};
         const Vec2Int at = Pixel(centre, frame);
         EXPECT_GT(ShareLike(frame, at, skin.Material()->color()), 0.5f);
@@ -284,7 +297,8 @@ TEST_F(GameScreenshotTest, ThreeSkinsInPlayAreDrawnSideBySide) {
             for (int x = 0; x < kW; ++x) {
                 const int fx = std::clamp(at.x - kW / 2 + x, 0, frame.width - 1);
                 const int fy = std::clamp(at.y - kH / 2 - 20 + y, 0, frame.height - 1);
-                const int row = frame.origin == ImageOrigin::BottomLeft ? frame.height - 1 - fy : fy;
+                const int row =
+                    frame.origin == ImageOrigin::BottomLeft ? frame.height - 1 - fy : fy;
                 Rgba8 p = frame.Pixel(fx, row);
                 p.a = 255;
                 strip.SetPixel(slot * kW + x, y, p);

@@ -1,6 +1,6 @@
 #include "framework/services/audio/utils/button_click_sfx.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/ui/button.h"
 #include "framework/services/audio/audio_service.h"
 #include "framework/services/service_manager.h"
@@ -9,17 +9,12 @@ namespace corvant::plinth::services::audio::utils {
 
 void ButtonClickSfx::Start() {
     audioService_ = ServiceManager::Get<AudioService>();
-    auto* button = GetComponent<engine::Button>();
-    if (!button)
-        throw engine::InvalidOperationError("ButtonClickSfx on '" + sceneObject().name() +
-                                            "' needs a Button");
-    button->onClick().AddListener(this, [this] { PlaySound(); });
+    engine::RequireSibling<engine::Button>(*this).onClick().AddListener(this,
+                                                                        [this] { PlaySound(); });
 }
 
 void ButtonClickSfx::PlaySound() {
-    if (!audioService_) audioService_ = ServiceManager::Get<AudioService>();
-    if (!audioService_)
-        throw engine::InvalidOperationError("ButtonClickSfx: the audio service is not running");
+    if (!audioService_) audioService_ = &ServiceManager::Require<AudioService>(*this);
     audioService_->SoundEffectTriggered(soundId);
 }
 

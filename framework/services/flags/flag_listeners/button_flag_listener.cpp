@@ -1,6 +1,6 @@
 #include "framework/services/flags/flag_listeners/button_flag_listener.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 
@@ -11,10 +11,7 @@ void ButtonFlagListener::Awake() {
 }
 
 engine::Button& ButtonFlagListener::Btn() const {
-    if (!btn_)
-        throw engine::InvalidOperationError("ButtonFlagListener on '" + sceneObject().name() +
-                                            "' has no Button on its object");
-    return *btn_;
+    return engine::Require(*this, btn_.Get(), "a Button on its object");
 }
 
 void ButtonFlagListener::OnRaised() {

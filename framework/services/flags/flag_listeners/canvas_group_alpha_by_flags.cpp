@@ -1,7 +1,7 @@
 #include "framework/services/flags/flag_listeners/canvas_group_alpha_by_flags.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -22,17 +22,14 @@ void CanvasGroupAlphaByFlags::Awake() {
 
 void CanvasGroupAlphaByFlags::FadeTo(float alpha, float duration) {
     tween_.Kill();
-    engine::CanvasGroup* group = cg_.Get();
-    if (!group)
-        throw engine::InvalidOperationError("CanvasGroupAlphaByFlags on '" + sceneObject().name() +
-                                            "' has no CanvasGroup on its object");
-    engine::Ref<engine::CanvasGroup> target = group;
+    engine::Ref<engine::CanvasGroup> target =
+        &engine::Require(*this, cg_.Get(), "a CanvasGroup on its object");
     tween_ = engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
                                 [target](float a) {
                                     if (target) target->SetAlpha(a);
                                 },
                                 alpha, duration)
-                 .SetTarget(group)
+                 .SetTarget(target.Get())
                  .SetLink(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 
@@ -30,11 +31,7 @@ void CanvasGroupInteractionByFlags::Apply(bool raised) {
                                               sceneObject().name() + "': mode " +
                                               std::to_string(static_cast<int>(mode)));
     }
-    if (!cg_)
-        throw engine::InvalidOperationError("CanvasGroupInteractionByFlags on '" +
-                                            sceneObject().name() +
-                                            "' has no CanvasGroup on its object");
-    cg_->SetInteractable(interactable);
+    engine::Require(*this, cg_.Get(), "a CanvasGroup on its object").SetInteractable(interactable);
 }
 
 }  // namespace corvant::plinth::services::flags::flag_listeners

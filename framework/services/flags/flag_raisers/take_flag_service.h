@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/service_manager.h"
@@ -10,11 +9,7 @@
 namespace corvant::plinth::services::flags::flag_raisers {
 
 inline FlagService& TakeFlagService(const engine::Component& c) {
-    FlagService* s = ServiceManager::Get<FlagService>();
-    if (!s)
-        throw engine::InvalidOperationError(c.TypeName() + " on '" + c.sceneObject().name() +
-                                            "': the flag service has not been started");
-    return *s;
+    return ServiceManager::Require<FlagService>(c);
 }
 
 }  // namespace corvant::plinth::services::flags::flag_raisers

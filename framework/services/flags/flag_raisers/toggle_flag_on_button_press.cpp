@@ -1,7 +1,7 @@
 #include "framework/services/flags/flag_raisers/toggle_flag_on_button_press.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "framework/services/flags/flag_raisers/take_flag_service.h"
@@ -15,10 +15,7 @@ void ToggleFlagOnButtonPress::Describe(engine::Fields& f) {
 
 void ToggleFlagOnButtonPress::Start() {
     flagService_ = &TakeFlagService(*this);
-    button_ = GetComponent<engine::Button>();
-    if (!button_)
-        throw engine::InvalidOperationError("ToggleFlagOnButtonPress on '" + sceneObject().name() +
-                                            "' needs a Button on its object");
+    button_ = &engine::RequireSibling<engine::Button>(*this);
     button_->onClick().AddListener(this, [this] { Toggle(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/engine.h"
-#include "engine/core/errors.h"
+#include "engine/core/requirements.h"
 #include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::visual_effects::helpers {
@@ -21,10 +21,7 @@ void VisualEffectTrigger::Describe(engine::Fields& f) {
 }
 
 void VisualEffectTrigger::Awake() {
-    fx_ = GetComponent<BasicVisualEffect>();
-    if (!fx_)
-        throw engine::InvalidOperationError("VisualEffectTrigger on '" + sceneObject().name() +
-                                            "' has no BasicVisualEffect on its object");
+    fx_ = &engine::RequireSibling<BasicVisualEffect>(*this);
     engine::Routines& routines = sceneObject().engine().routines();
     for (const Trigger& t : triggers) {
         routines.WaitThenDo(*this, t.WaitTime(), [this, type = t.trigger] {

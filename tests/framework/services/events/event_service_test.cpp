@@ -1,5 +1,4 @@
 #include "framework/services/events/event_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "engine/assets/scene_event.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/events/event_listener.h"
 #include "framework/services/events/fire_event.h"
 #include "framework/support/service_fixture.h"

@@ -1,5 +1,4 @@
 #include "framework/services/flags/internal/flag_listener_behaviour.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/support/service_fixture.h"
 

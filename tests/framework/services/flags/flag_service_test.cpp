@@ -1,5 +1,4 @@
 #include "framework/services/flags/flag_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/support/service_fixture.h"
 
 namespace {

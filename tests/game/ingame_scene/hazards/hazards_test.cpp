@@ -164,13 +164,13 @@ TEST_F(HazardsTest, ATakenAwayProjectileComesBackAfreshAndASpitterTakesItsShotsW
     hz::SpitterProjectile* first = Projectiles()[0];
     ASSERT_TRUE(RunUntil([&] { return !first->sceneObject().activeSelf(); }, 3));
 
-    // The pool hands out the projectile taken back longest ago: within its first eight objects
+    // The pool hands out the projectile taken back longest ago: within its first sixteen objects
     // the first comes round again, risen from the ground anew and flying from the spitter.
     ASSERT_TRUE(RunUntil(
-        [&] { return !Projectiles().empty() && Projectiles()[0] == first; }, 8 * 1.6f + 1));
+        [&] { return !Projectiles().empty() && Projectiles()[0] == first; }, 16 * 1.6f + 1));
     EXPECT_TRUE(first->alive());
     EXPECT_EQ(first->gridMover->GridPos(), Vec2(0, 0));
-    EXPECT_EQ(engine.FindObject(hz::SpitterProjectilePool::kObjectName)->ChildCount(), 8u);
+    EXPECT_EQ(engine.FindObject(hz::SpitterProjectilePool::kObjectName)->ChildCount(), 16u);
     RunFor(0.6f);
     for (auto& segment : first->segments) {
         EXPECT_NEAR(segment->sceneObject().localScale().y, 0.4f, 1e-4f);

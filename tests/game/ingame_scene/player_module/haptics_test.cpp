@@ -13,12 +13,12 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "framework/utils/handhelds/vibration.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/help_popup.h"
 #include "game/register_components.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 
@@ -79,7 +79,8 @@ Played PlayTheFirstRoom(bool vibrationSetting = true) {
         const std::size_t before = platform.recordingVibrator().calls.size();
         step();
         const auto& calls = platform.recordingVibrator().calls;
-        if (calls.size() > before && calls.back().pattern.size() == 1 && calls.back().pattern[0] < 50)
+        if (calls.size() > before && calls.back().pattern.size() == 1 &&
+            calls.back().pattern[0] < 50)
             out.tickTimes.push_back(engine.time().time);
         out.pieces = std::max(out.pieces, player.PieceCount());
     }

@@ -11,12 +11,12 @@
 #include "engine/render/particle_system.h"
 #include "framework/services/service_manager.h"
 #include "game/customization/customization_service.h"
+#include "game/ingame_scene/player_module/player_body.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
 #include "game/store/tessel_store_service.h"
 #include "game/store/unlockables/unlockable_skin.h"
 #include "game/tessel_game_service.h"
-#include "game/ingame_scene/player_module/player_body.h"
-#include "game/ingame_scene/tessel_ingame_scene.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -37,14 +37,18 @@ TEST(SkinLookTest, TheCharacterWearsEachSkinsMeshSizeFaceAndTrail) {
     engine.Frame(1.f / 60);
     engine.Frame(1.f / 60);
 
-    engine::SceneObject& model =
-        *ServiceManager::Get<ts::TesselGameService>()->ActiveScene()->PlayerBody()->sceneObject().Find("Model");
+    engine::SceneObject& model = *ServiceManager::Get<ts::TesselGameService>()
+                                      ->ActiveScene()
+                                      ->PlayerBody()
+                                      ->sceneObject()
+                                      .Find("Model");
     engine::SceneObject& body = *model.Find("Body");
     const engine::SceneObject& face = *model.Find("Face");
     auto& renderer = *body.GetComponent<engine::MeshRenderer>();
     auto& trail = *model.Find("Trail")->GetComponent<engine::ParticleSystem>();
     auto& customization = *ServiceManager::Get<ts::customization::CustomizationService>();
-    for (const auto& item : ServiceManager::Get<ts::store::TesselStoreService>()->AllUnlockables()) {
+    for (const auto& item :
+         ServiceManager::Get<ts::store::TesselStoreService>()->AllUnlockables()) {
         auto& skin = dynamic_cast<ts::store::unlockables::UnlockableSkin&>(*item);
         const auto& look = skin.skinAsset();
         SCOPED_TRACE(look.assetPath());

@@ -163,7 +163,7 @@ TEST(TutorialArrowsTest, AControllerWithoutACharacterSaysSo) {
         engine.Frame(kDt);
         FAIL() << "expected an error";
     } catch (const engine::InvalidOperationError& e) {
-        EXPECT_NE(std::string(e.what()).find("has no player body"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("needs a PlayerBody above it"), std::string::npos);
     }
 }
 

@@ -1,11 +1,11 @@
 // The floor tile's pop-up: shrunk and below its place when it starts, risen over its random
 // time, then grown back to its own scale.
 #include "game/ingame_scene/ground_tile_spawn.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 using corvant::tessel::ingame_scene::GroundTileSpawn;
 using engine::Vec3;

@@ -1,6 +1,7 @@
 // A long match on the shipped in-game scene: the rooms left behind take everything built for them
 // (floor, walls, door, items, spitters and their shots) when their room object goes, so the
-// scene's size follows the five live rooms however far the character climbs.
+// scene's size follows the five live rooms however far the character climbs, and once the pools
+// and buffers are warm a steady frame allocates nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,16 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "framework/services/service_manager.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/player_module/player_body.h"
+#include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
+#include "grids/grid_mover.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
 #include "game/tessel_game_service.h"
 #include "platform/headless/headless_platform.h"
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -42,11 +48,21 @@ TEST(PassedRoomsTest, SceneSizeStaysFlatOverManyRooms) {
     auto& scene =
         *corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
 
-    // Each door opened builds a room; two seconds let it rise and its spitters fire.
+    // The character is set down at each new room's entrance, so that the camera follows.
+    // Each door opened builds a room; two seconds let it rise and its spitters fire. The second
+    // of them is steady play, whose allocations count once the pools and buffers have met
+    // four dozen rooms (buffers grow to the most that five live rooms of a pool of twenty, drawn
+    // at random, hold at once: the last growth here comes at room 40).
     std::vector<Counts> counts;
-    for (int room = 0; room < 28; ++room) {
+    uint64_t steadyAllocations = 0;
+    for (int room = 0; room < 72; ++room) {
         scene.OnPlayerOpenedDoor();
-        for (int i = 0; i < 120; ++i) eng.Frame(1.f / 60);
+        scene.player()->Body()->Mover().MoveToInstant(scene.CurrentRoom()->StartPosition() +
+                                                      engine::Vec2Int{0, 1});
+        for (int i = 0; i < 60; ++i) eng.Frame(1.f / 60);
+        const test_support::AllocationScope steady;
+        for (int i = 0; i < 60; ++i) eng.Frame(1.f / 60);
+        if (room >= 48) steadyAllocations += steady.Count();
         counts.push_back({eng.ObjectCount(), eng.GetSystem<engine::RenderSystem>().RendererCount(),
                           eng.GetSystem<engine::PhysicsSystem>().ColliderCount()});
     }
@@ -63,6 +79,7 @@ TEST(PassedRoomsTest, SceneSizeStaysFlatOverManyRooms) {
         const std::size_t early = largest(4, 14, field), late = largest(14, counts.size(), field);
         EXPECT_LE(late, early + early / 4) << "early " << early << ", late " << late;
     }
+    EXPECT_EQ(steadyAllocations, 0u);
     EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
 }
 

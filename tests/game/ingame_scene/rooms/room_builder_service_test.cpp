@@ -1,13 +1,13 @@
 // Building one room: floor under every cell, the wall ring with its gap, the door, the items, and
 // the room object itself; what a broken skin or prototype does.
 #include "game/ingame_scene/rooms/room_builder_service.h"
-#include "engine/core/scene_object.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/text_mesh.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/rooms/room_chain_fixture.h"

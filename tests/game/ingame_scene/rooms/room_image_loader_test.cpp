@@ -84,7 +84,8 @@ TEST(RoomImageLoaderTest, DoorRequirementComesFromTheFirstGroupOfTheName) {
 TEST(RoomImageLoaderTest, NamesWithoutAWholeNumberAreRefused) {
     for (const char* name : {"room", "room #", "room ##", "room #5"})
         EXPECT_THROW(RoomImageLoader::ParseDoorRequirement(name), engine::OutOfRangeError) << name;
-    for (const char* name : {"#abc#", "#1 2#", "#2147483648#", "#0x10#", "#+#", "#3.5#", "#-2#", "# -4 #"})
+    for (const char* name :
+         {"#abc#", "#1 2#", "#2147483648#", "#0x10#", "#+#", "#3.5#", "#-2#", "# -4 #"})
         EXPECT_THROW(RoomImageLoader::ParseDoorRequirement(name), engine::FormatError) << name;
 }
 
@@ -111,8 +112,7 @@ TEST(RoomImageLoaderTest, FilesAreReadBottomUpAndFailuresNameTheFile) {
     };
     for (const Case& c :
          {Case{"huge #1#.png", "too large"}, Case{"no number.png", "no door requirement"},
-          Case{"broken #1#.png", "not a readable picture"},
-          Case{"room #-2#.png", "is negative"},
+          Case{"broken #1#.png", "not a readable picture"}, Case{"room #-2#.png", "is negative"},
           Case{"missing #1#.png", "cannot open"}}) {
         SCOPED_TRACE(c.file);
         try {

@@ -164,8 +164,7 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
     Vibration::Vibrate({10, 20}, -1);
     EXPECT_TRUE(platform.recordingVibrator().calls.empty());
     // The palette is worn by the shared materials.
-    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(),
-              Hex("#4C4C4C"));
+    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(), Hex("#4C4C4C"));
 
     const std::string stored = platform.preferences().GetString("tessel-settings").value_or("");
     const nlohmann::json s = nlohmann::json::parse(stored);
@@ -180,11 +179,10 @@ TEST_F(PauseSettingsResultTest, SettingsApplyAtOnceAndAreStoredBesideTheSaveDocu
 
     // Taking the palette off puts the designers' colours back.
     settings->paletteButton->Press();
-    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(),
-              Hex("#F0803C"));
+    EXPECT_EQ(assets.Load<engine::Material>("materials/door_frame.json")->color(), Hex("#F0803C"));
 }
 
-TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaultsApply) {
+TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreHandedBackToTheStoreAndTheDefaultsApply) {
     platform.preferences().SetString("tessel-settings", R"({"musicVolume": 7})");
     engine.LoadSceneNow(0);  // the services carry over: the settings were read at start-up
     EXPECT_EQ(Settings().current().musicVolume, 1.f);
@@ -193,8 +191,9 @@ TEST_F(PauseSettingsResultTest, UnreadableStoredSettingsAreKeptAsideAndTheDefaul
         ServiceManager::Get<corvant::plinth::services::persistence::PersistenceService>(), nullptr,
         nullptr);
     EXPECT_EQ(fresh.current(), ts::settings::GameSettings{});
+    // The unreadable text went back to the store, which keeps it outside its values.
     const auto& damaged =
-        dynamic_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
+        static_cast<platform::headless::MemoryPreferencesStore&>(platform.preferences()).damaged();
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_EQ(damaged[0].key, "tessel-settings");
     EXPECT_EQ(damaged[0].text, R"({"musicVolume": 7})");
@@ -250,14 +249,15 @@ TEST_F(ResultScreenTest, TheAdButtonShowsOnlyWhenOfferedAndReadyAndItsRewardReac
     Step(4 * 60);
 
     auto* analytics = corvant::plinth::services::analytics::AnalyticsClient::Current();
-    auto* local = dynamic_cast<corvant::plinth::services::analytics::LocalAnalyticsClient*>(analytics);
+    auto* local =
+        dynamic_cast<corvant::plinth::services::analytics::LocalAnalyticsClient*>(analytics);
     ASSERT_NE(local, nullptr);
     bool rewarded = false;
     for (const std::string& line : local->recentLines()) {
         const nlohmann::json e = nlohmann::json::parse(line);
-        rewarded = rewarded || (e.value("event", "") == "ad" &&
-                                e.value("action", "") == "reward-received" &&
-                                e.value("type", "") == "rewarded-video");
+        rewarded = rewarded ||
+                   (e.value("event", "") == "ad" && e.value("action", "") == "reward-received" &&
+                    e.value("type", "") == "rewarded-video");
     }
     EXPECT_TRUE(rewarded);
     assets.Load<corvant::plinth::services::ads::AdsSettings>("ads/ads_settings.json")

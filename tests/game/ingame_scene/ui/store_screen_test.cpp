@@ -165,11 +165,11 @@ TEST(StoreScreenTest, ASkinTooDearSaysHowManyCoinsAreMissingAndABuyCelebrates) {
     EXPECT_FALSE(missing.activeSelf());
     dear.button->Press();
     ASSERT_TRUE(missing.activeSelf());
-    EXPECT_EQ(dear.missingText->text(), "NEED 7 MORE");
+    EXPECT_EQ(dear.missingText->text(), "7 MORE");
     t.s.Run(1.0f);
     t.s.meta->GainCurrency(4);
     dear.button->Press();  // pressed again: the count is today's, and shown for longer
-    EXPECT_EQ(dear.missingText->text(), "NEED 3 MORE");
+    EXPECT_EQ(dear.missingText->text(), "3 MORE");
     t.s.Run(1.0f);
     EXPECT_TRUE(missing.activeSelf());
     t.s.Run(0.6f);

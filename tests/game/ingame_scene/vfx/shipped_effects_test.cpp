@@ -1,7 +1,8 @@
 // The shipped in-game scene plays its effects where the player can read them, each one placed
 // on the template it belongs to with no effect service: a burst where a piece is collected (a
-// bigger one for a super piece) with a "+1" rising from it, the door's puff in its gap, the character's death; a reload
-// takes a playing effect with its scene; the ground motes cover the current room.
+// bigger one for a super piece) with a "+1" rising from it, the door's puff in its gap, the
+// character's death; a reload takes a playing effect with its scene; the ground motes cover the
+// current room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "engine/render/particle_system.h"
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
-#include "game/tessel_game_service.h"
 #include "game/ingame_scene/doors/door.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
@@ -30,6 +30,7 @@
 #include "game/ingame_scene/ui/match_result_popup.h"
 #include "game/ingame_scene/vfx/ground_particles.h"
 #include "game/register_components.h"
+#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
 #include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"

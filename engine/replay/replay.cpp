@@ -1,0 +1,430 @@
+#include "engine/replay/replay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+using JsonValue = nlohmann::ordered_json;
+
+constexpr const char* kMagic = "tessel-replay";
+
+std::string Hex(uint64_t v) {
+    char buf[17];
+    for (int i = 15; i >= 0; --i, v >>= 4) buf[i] = "0123456789abcdef"[v & 15];
+    buf[16] = 0;
+    return buf;
+}
+
+[[noreturn]] void Fail(const std::string& where, const std::string& why) {
+    throw ReplayError(where.empty() ? why : "at " + where + ": " + why);
+}
+
+// Rejects nesting deeper than a replay has before the parser sees it, so that no file can make
+// parsing or freeing recurse deeply.
+void CheckDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Replay::kMaxDepth)
+                Fail("", "nested deeper than a replay is (byte " + std::to_string(i) + ")");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+const JsonValue& Member(const JsonValue& o, const char* key, const std::string& where) {
+    auto it = o.find(key);
+    if (it == o.end()) Fail(where, std::string("missing \"") + key + "\"");
+    return *it;
+}
+
+int64_t Int(const JsonValue& v, int64_t lo, int64_t hi, const std::string& where) {
+    if (!v.is_number_integer()) Fail(where, "expected a whole number");
+    const int64_t n = v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)
+                          ? INT64_MAX
+                          : v.get<int64_t>();
+    if (n < lo || n > hi)
+        Fail(where, std::to_string(n) + " is outside " + std::to_string(lo) + ".." +
+                        std::to_string(hi));
+    return n;
+}
+
+float Float(const JsonValue& v, double limit, const std::string& where) {
+    if (!v.is_number()) Fail(where, "expected a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > limit)
+        Fail(where, "number outside -" + std::to_string(limit) + ".." + std::to_string(limit));
+    return static_cast<float>(d);
+}
+
+const std::string& String(const JsonValue& v, std::size_t maxBytes, const std::string& where) {
+    if (!v.is_string()) Fail(where, "expected a string");
+    const std::string& s = v.get_ref<const std::string&>();
+    if (s.size() > maxBytes) Fail(where, "longer than " + std::to_string(maxBytes) + " bytes");
+    return s;
+}
+
+const JsonValue& Array(const JsonValue& v, std::size_t maxSize, const std::string& where) {
+    if (!v.is_array()) Fail(where, "expected an array");
+    if (v.size() > maxSize)
+        Fail(where, std::to_string(v.size()) + " entries, more than " + std::to_string(maxSize));
+    return v;
+}
+
+uint64_t ParseU64(const std::string& s, int base, const std::string& where) {
+    uint64_t v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v, base);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+        Fail(where, "expected a " + std::string(base == 16 ? "hexadecimal" : "decimal") +
+                        " number in a string, got \"" + s.substr(0, 40) + "\"");
+    return v;
+}
+
+// The fewest significant digits (at most 9, which always suffice) that read back to `v`.
+std::string FloatText(float v) {
+    char buf[32];
+    for (int digits = 6;; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (digits >= 9 || std::strtof(buf, nullptr) == v) return buf;
+    }
+}
+
+// Frame steps as text: the shortest digits that read back to the same float, runs as "v*n".
+std::string DtsText(const std::vector<float>& dts) {
+    std::string out;
+    for (std::size_t i = 0; i < dts.size();) {
+        std::size_t run = 1;
+        while (i + run < dts.size() && dts[i + run] == dts[i]) ++run;
+        if (!out.empty()) out += ' ';
+        out += FloatText(dts[i]);
+        if (run > 1) out += "*" + std::to_string(run);
+        i += run;
+    }
+    return out;
+}
+
+void ParseDts(const std::string& text, int64_t frames, std::vector<float>& out) {
+    const std::string where = "/frameDts";
+    out.reserve(static_cast<std::size_t>(frames));
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        char* stop = nullptr;
+        const float v = std::strtof(p, &stop);  // the text ends in a NUL, so this stops there
+        if (stop == p || !std::isfinite(v) || v < 0 || v > 1)
+            Fail(where, "expected steps from 0 to 1 s at character " + std::to_string(p - text.data()));
+        p = stop;
+        int64_t run = 1;
+        if (p < end && *p == '*') {
+            auto rr = std::from_chars(p + 1, end, run);
+            if (rr.ec != std::errc() || run < 1 || run > frames)
+                Fail(where, "bad repeat count at character " + std::to_string(p - text.data()));
+            p = rr.ptr;
+        }
+        if (run > frames - static_cast<int64_t>(out.size()))
+            Fail(where, "more steps than the " + std::to_string(frames) + " frames");
+        out.insert(out.end(), static_cast<std::size_t>(run), v);
+    }
+    if (static_cast<int64_t>(out.size()) != frames)
+        Fail(where, std::to_string(out.size()) + " steps for " + std::to_string(frames) + " frames");
+}
+
+JsonValue EventJson(const ReplayEvent& e) {
+    JsonValue a = JsonValue::array({e.frame});
+    switch (e.type) {
+        case ReplayEvent::Type::Input: {
+            const InputEvent& in = e.input;
+            switch (in.kind) {
+                case InputEventKind::Touch:
+                    a.insert(a.end(), {"touch", in.id, static_cast<int>(in.phase), in.position.x,
+                                       in.position.y});
+                    break;
+                case InputEventKind::MouseButton:
+                    a.insert(a.end(), {"button", in.id, in.down ? 1 : 0});
+                    break;
+                case InputEventKind::MousePosition:
+                    a.insert(a.end(), {"mouse", in.position.x, in.position.y});
+                    break;
+                case InputEventKind::Key:
+                    a.insert(a.end(),
+                             {"key", std::string(KeyCodeName(static_cast<KeyCode>(in.id))), in.down ? 1 : 0});
+                    break;
+                case InputEventKind::FocusLost:
+                    a.push_back("focus");
+                    break;
+            }
+            break;
+        }
+        case ReplayEvent::Type::Clock:
+            a.insert(a.end(), {"clock", std::to_string(e.value)});
+            break;
+        case ReplayEvent::Type::Screen:
+            a.insert(a.end(), {"screen", e.value, e.value2});
+            break;
+        case ReplayEvent::Type::Pause:
+            a.insert(a.end(), {"pause", e.value});
+            break;
+    }
+    return a;
+}
+
+ReplayEvent ParseEvent(const JsonValue& a, int64_t frames, const std::string& where) {
+    if (!a.is_array() || a.size() < 2 || a.size() > 6) Fail(where, "expected [frame, kind, ...]");
+    ReplayEvent e;
+    e.frame = Int(a[0], 1, frames, where + "/0");
+    const std::string& kind = String(a[1], 16, where + "/1");
+    auto need = [&](std::size_t n) {
+        if (a.size() != n)
+            Fail(where, "a \"" + kind + "\" event has " + std::to_string(n) + " entries");
+    };
+    auto at = [&](std::size_t i) { return where + "/" + std::to_string(i); };
+    constexpr double kPixels = 1e6;
+    if (kind == "touch") {
+        need(6);
+        e.input.kind = InputEventKind::Touch;
+        e.input.id = static_cast<int>(Int(a[2], -1'000'000, 1'000'000, at(2)));
+        e.input.phase = static_cast<TouchPhase>(Int(a[3], 0, 4, at(3)));
+        e.input.position = {Float(a[4], kPixels, at(4)), Float(a[5], kPixels, at(5))};
+    } else if (kind == "button") {
+        need(4);
+        e.input.kind = InputEventKind::MouseButton;
+        e.input.id = static_cast<int>(Int(a[2], 0, InputSystem::kMouseButtons - 1, at(2)));
+        e.input.down = Int(a[3], 0, 1, at(3)) == 1;
+    } else if (kind == "mouse") {
+        need(4);
+        e.input.kind = InputEventKind::MousePosition;
+        e.input.position = {Float(a[2], kPixels, at(2)), Float(a[3], kPixels, at(3))};
+    } else if (kind == "key") {
+        need(4);
+        e.input.kind = InputEventKind::Key;
+        const KeyCode key = KeyCodeFromName(String(a[2], 32, at(2)));
+        if (key == KeyCode::None) Fail(at(2), "no key is called \"" + a[2].get<std::string>() + "\"");
+        e.input.id = static_cast<int>(key);
+        e.input.down = Int(a[3], 0, 1, at(3)) == 1;
+    } else if (kind == "focus") {
+        need(2);
+        e.input.kind = InputEventKind::FocusLost;
+        e.input.phase = TouchPhase::Canceled;
+    } else if (kind == "clock") {
+        need(3);
+        e.type = ReplayEvent::Type::Clock;
+        e.value = static_cast<int64_t>(ParseU64(String(a[2], 24, at(2)), 10, at(2)) & INT64_MAX);
+    } else if (kind == "screen") {
+        need(4);
+        e.type = ReplayEvent::Type::Screen;
+        e.value = Int(a[2], 1, Replay::kMaxScreen, at(2));
+        e.value2 = static_cast<int32_t>(Int(a[3], 1, Replay::kMaxScreen, at(3)));
+    } else if (kind == "pause") {
+        need(3);
+        e.type = ReplayEvent::Type::Pause;
+        e.value = Int(a[2], 0, 1, at(2));
+    } else {
+        Fail(at(1), "unknown event kind \"" + kind + "\"");
+    }
+    return e;
+}
+
+}  // namespace
+
+double Replay::SummaryValue(std::string_view key, double otherwise) const {
+    for (const auto& [k, v] : summary)
+        if (k == key) return v;
+    return otherwise;
+}
+
+std::string Replay::Json() const {
+    JsonValue j = JsonValue::object();
+    j["format"] = kMagic;
+    j["version"] = formatVersion;
+    j["build"] = build;
+    j["assetsHash"] = assetsHash;
+    j["seed"] = std::to_string(seed);
+    j["clockTicks"] = std::to_string(clockTicks);
+    j["input"] = touch ? "touch" : "keyboard";
+    j["screen"] = {screen.x, screen.y};
+    if (fixedDt > 0)
+        j["dt"] = fixedDt;
+    else
+        j["dt"] = "variable";
+    j["frames"] = frames;
+    auto& prefs = j["preferences"] = JsonValue::object();
+    for (const auto& [k, v] : preferences) prefs[k] = v;
+    j["probe"] = probeNames;
+    auto& sum = j["summary"] = JsonValue::object();
+    for (const auto& [k, v] : summary) sum[k] = v;
+    auto& ev = j["events"] = JsonValue::array();
+    for (const ReplayEvent& e : events) ev.push_back(EventJson(e));
+    if (fixedDt <= 0) j["frameDts"] = DtsText(dts);
+    auto& cps = j["checkpoints"] = JsonValue::array();
+    for (const ReplayCheckpoint& c : checkpoints) {
+        JsonValue probe = JsonValue::array();
+        for (std::size_t i = 0; i < probeNames.size() && i < c.probe.size(); ++i)
+            probe.push_back(c.probe[i]);
+        cps.push_back({c.frame, Hex(c.hash), probe});
+    }
+    // One event or checkpoint a line: small diffs, and readable in a bug report.
+    std::string out = "{\n";
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += "  " + JsonValue(it.key()).dump() + ": ";
+        if ((it.key() == "events" || it.key() == "checkpoints") && !it->empty()) {
+            out += "[\n";
+            for (std::size_t i = 0; i < it->size(); ++i)
+                out += "    " + (*it)[i].dump() + (i + 1 < it->size() ? ",\n" : "\n");
+            out += "  ]";
+        } else {
+            out += it->dump();
+        }
+    }
+    return out + "\n}\n";
+}
+
+Replay Replay::Parse(std::string_view text) {
+    if (text.size() > kMaxFileBytes)
+        Fail("", "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    if (text.empty()) Fail("", "empty file");
+    CheckDepth(text);
+    JsonValue j;
+    try {
+        j = JsonValue::parse(text.begin(), text.end());
+    } catch (const JsonValue::parse_error& e) {
+        Fail("", "not complete JSON (byte " + std::to_string(e.byte) +
+                     (e.byte >= text.size() ? ", the file ends early)" : ")"));
+    }
+    if (!j.is_object()) Fail("", "not a replay (expected a JSON object)");
+    if (!j.contains("format") || !j["format"].is_string() || j["format"] != kMagic)
+        Fail("/format", "not a replay (expected \"tessel-replay\")");
+    Replay r;
+    r.formatVersion = static_cast<int>(Int(Member(j, "version", ""), 1, 1'000'000, "/version"));
+    if (r.formatVersion > kFormatVersion)
+        Fail("/version", "format " + std::to_string(r.formatVersion) + " is newer than this build reads (" +
+                             std::to_string(kFormatVersion) + ")");
+    r.build = String(Member(j, "build", ""), kMaxNameBytes, "/build");
+    r.assetsHash = String(Member(j, "assetsHash", ""), kMaxNameBytes, "/assetsHash");
+    r.seed = ParseU64(String(Member(j, "seed", ""), 24, "/seed"), 10, "/seed");
+    r.clockTicks = static_cast<int64_t>(
+        ParseU64(String(Member(j, "clockTicks", ""), 24, "/clockTicks"), 10, "/clockTicks") & INT64_MAX);
+    const std::string& input = String(Member(j, "input", ""), 16, "/input");
+    if (input != "touch" && input != "keyboard") Fail("/input", "expected \"touch\" or \"keyboard\"");
+    r.touch = input == "touch";
+    const JsonValue& screen = Array(Member(j, "screen", ""), 2, "/screen");
+    if (screen.size() != 2) Fail("/screen", "expected [width, height]");
+    r.screen = {static_cast<int>(Int(screen[0], 1, kMaxScreen, "/screen/0")),
+                static_cast<int>(Int(screen[1], 1, kMaxScreen, "/screen/1"))};
+    const JsonValue& dt = Member(j, "dt", "");
+    if (dt.is_string() && dt == "variable") {
+        r.fixedDt = 0;
+    } else {
+        r.fixedDt = Float(dt, 1, "/dt");
+        if (!(r.fixedDt > 0)) Fail("/dt", "expected a step above 0 or \"variable\"");
+    }
+    r.frames = Int(Member(j, "frames", ""), 0, kMaxFrames, "/frames");
+
+    const JsonValue& prefs = Member(j, "preferences", "");
+    if (!prefs.is_object() || prefs.size() > kMaxPreferences)
+        Fail("/preferences", "expected an object of at most " + std::to_string(kMaxPreferences) + " texts");
+    r.preferences.reserve(prefs.size());
+    for (auto it = prefs.begin(); it != prefs.end(); ++it) {
+        if (it.key().size() > kMaxNameBytes) Fail("/preferences", "a key is too long");
+        r.preferences.emplace_back(it.key(), String(*it, kMaxPreferenceBytes, "/preferences/" + it.key()));
+    }
+    const JsonValue& probe = Array(Member(j, "probe", ""), ReplayCheckpoint::kProbeValues, "/probe");
+    for (std::size_t i = 0; i < probe.size(); ++i)
+        r.probeNames.push_back(String(probe[i], kMaxNameBytes, "/probe/" + std::to_string(i)));
+    if (auto it = j.find("summary"); it != j.end()) {
+        if (!it->is_object() || it->size() > kMaxSummary) Fail("/summary", "expected a small object");
+        for (auto s = it->begin(); s != it->end(); ++s)
+            r.summary.emplace_back(s.key(), static_cast<double>(Float(*s, 1e12, "/summary/" + s.key())));
+    }
+
+    const JsonValue& events = Array(Member(j, "events", ""), kMaxEvents, "/events");
+    r.events.reserve(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        r.events.push_back(ParseEvent(events[i], std::max<int64_t>(r.frames, 1), "/events/" + std::to_string(i)));
+        if (i > 0 && r.events[i].frame < r.events[i - 1].frame)
+            Fail("/events/" + std::to_string(i), "frames go backwards");
+    }
+    if (r.fixedDt <= 0) ParseDts(String(Member(j, "frameDts", ""), kMaxFileBytes, "/frameDts"), r.frames, r.dts);
+
+    const JsonValue& cps = Array(Member(j, "checkpoints", ""), kMaxCheckpoints, "/checkpoints");
+    r.checkpoints.reserve(cps.size());
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        const std::string where = "/checkpoints/" + std::to_string(i);
+        const JsonValue& c = cps[i];
+        if (!c.is_array() || c.size() != 3) Fail(where, "expected [frame, hash, [values]]");
+        ReplayCheckpoint cp;
+        cp.frame = Int(c[0], 0, r.frames, where + "/0");
+        if (i > 0 && cp.frame <= r.checkpoints.back().frame) Fail(where, "frames go backwards");
+        cp.hash = ParseU64(String(c[1], 16, where + "/1"), 16, where + "/1");
+        const JsonValue& values = Array(c[2], r.probeNames.size(), where + "/2");
+        for (std::size_t k = 0; k < values.size(); ++k)
+            cp.probe[k] = Float(values[k], 1e9, where + "/2/" + std::to_string(k));
+        r.checkpoints.push_back(cp);
+    }
+    return r;
+}
+
+Replay Replay::Load(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) throw ReplayError(path + ": cannot read the file");
+    if (size > kMaxFileBytes)
+        throw ReplayError(path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(size)))
+        throw ReplayError(path + ": cannot read the file");
+    try {
+        return Parse(text);
+    } catch (const ReplayError& e) {
+        throw ReplayError(path + ": " + e.what());
+    }
+}
+
+std::string HashFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), folder, ec));
+    std::sort(files.begin(), files.end());
+    uint64_t h = 1469598103934665603ULL;
+    auto add = [&h](const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+    };
+    std::vector<char> buf(1 << 16);
+    for (const fs::path& rel : files) {
+        const std::string name = rel.generic_string();
+        add(name.data(), name.size() + 1);
+        std::ifstream in(fs::path(folder) / rel, std::ios::binary);
+        while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0)
+            add(buf.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return Hex(h);
+}
+
+}  // namespace engine
