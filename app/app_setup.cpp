@@ -63,6 +63,11 @@ void OfferRewardedVideo(engine::AssetDatabase& assets) {
         ->offerRewardedVideo = true;
 }
 
+bool RewardedVideoOffered(engine::AssetDatabase& assets) {
+    return assets.Load<corvant::plinth::services::ads::AdsSettings>("ads/ads_settings.json")
+        ->offerRewardedVideo;
+}
+
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets) {
     assets.Load<engine::ProjectSettings>("project.json")->Apply(engine);
 }

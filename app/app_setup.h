@@ -25,6 +25,7 @@ int SelectScene(engine::Engine& engine, const std::optional<std::string>& scene)
 // The demo switch --rewarded-video: the shipped ad settings offer the rewarded video, so the
 // result screen shows its ad button once the placement is ready.
 void OfferRewardedVideo(engine::AssetDatabase& assets);
+bool RewardedVideoOffered(engine::AssetDatabase& assets);
 // Loads project.json into the engine (layers, build scenes).
 void ApplyProjectSettings(engine::Engine& engine, engine::AssetDatabase& assets);
 

@@ -24,43 +24,47 @@
 namespace tessel_app {
 
 const char* const kBotHelp =
-    "usage: tessel bot [--matches N] [--seed N | --seeds A-B] [--newcomer] [--data-dir DIR]\n"
-    "                  [--report FILE] [--max-frames N] [--record FILE]\n"
+    "usage: tessel bot [--matches N | --balance N] [--seed N | --seeds A-B] [--newcomer]\n"
+    "                  [--data-dir DIR] [--report FILE] [--max-frames N] [--record FILE]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
-    "keys along ways it plans through each room, and retrying after each death. Prints one line\n"
-    "per match (score, pieces, rooms passed, what ended it) and what the save holds.\n"
+    "keys along ways it plans through each room in space and time (the spitters' rhythms, the\n"
+    "shots in flight, the rising wall; it walks a loop to wait for a gap between shots), and\n"
+    "retrying after each death. Prints one line per match (score, pieces, rooms passed, what\n"
+    "ended it) and what the save holds.\n"
     "\n"
     "  --matches N     matches to play (default 3; 1 with --seeds)\n"
     "  --seed N        seed of the random source (default 1); a seed always plays the same\n"
     "  --seeds A-B     play every seed from A to B, each as a new player with a fresh save, and\n"
     "                  print a line per seed and a summary of the first matches: the share that\n"
     "                  passed the fixed first rooms, and the median of the rooms passed\n"
+    "  --balance N     play N matches and print the balance table: for every room of the fixed\n"
+    "                  first rooms and of the pool, how often the bot came in, how often it died\n"
+    "                  there, and of what (shot, rising wall, wall, spitter, door, other)\n"
     "  --newcomer      play like a newcomer: answer the help screen, the start, each new room and\n"
     "                  a turn that did not take 0.35 s late, forget 5% of the turns, and go the\n"
     "                  way the tutorial arrows show without waiting for gaps between shots\n"
     "  --data-dir DIR  keep the save in DIR (default: a save that lives only for the run)\n"
     "  --report FILE   also write the full JSON report there (not with --seeds)\n"
-    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000)\n"
+    "  --max-frames N  stop a seed after this many frames even if matches remain (default 200000,\n"
+    "                  100000000 with --balance)\n"
     "  --record FILE   write the replay of the run there (tessel replay plays it); with\n"
     "                  --data-dir every match's replay is also kept in DIR/replays (not with\n"
     "                  --seeds)\n";
 
 namespace {
 
-// One seed's headless run with the bot at the keys.
+// One seed's headless run with the bot at the keys, recorded as a replay when asked.
 struct BotRun {
-    // With `replay`, the run is recorded (and each match kept under the data folder's replays).
     BotRun(const std::string& assetsDir, uint64_t seed, BotPlayer::Style style,
-           const std::optional<std::string>& dataDir, bool replay)
+           const std::optional<std::string>& dataDir, bool record)
         : run(assetsDir, seed, engine::DateTime(2026, 1, 1, 12, 0, 0), dataDir),
           matchReport(run.engine.GetSystem<MatchReport>()),
           bot(run.engine.GetSystem<BotPlayer>()) {
         bot.Play(run.engine, &run.clock(), style, seed);
-        if (replay) {
+        if (record) {
             if (dataDir) library.emplace(*dataDir);
-            session = std::make_unique<ReplaySession>(run.engine, seed, 1.f / 60, assetsDir,
-                                                      library ? &*library : nullptr);
+            session.emplace(run.engine, seed, 1.f / 60, assetsDir, library ? &*library : nullptr);
         }
         run.engine.LoadSceneNow(0);
     }
@@ -71,11 +75,14 @@ struct BotRun {
         return n;
     }
     void Play(int64_t matches, int64_t maxFrames) {
-        while (frames < maxFrames && Completed() < matches) {
-            run.engine.Frame(1.f / 60);
-            if (session) session->AfterFrame();
-            ++frames;
-        }
+        while (frames < maxFrames && Completed() < matches) Frame();
+        // One frame more, in which the bot sees how the last match ended.
+        if (Completed() >= matches) Frame();
+    }
+    void Frame() {
+        run.engine.Frame(1.f / 60);
+        if (session) session->AfterFrame();
+        ++frames;
     }
     // The rooms every match begins with.
     static int32_t QueueRooms() {
@@ -91,7 +98,7 @@ struct BotRun {
     MatchReport& matchReport;
     BotPlayer& bot;
     std::optional<ReplayLibrary> library;
-    std::unique_ptr<ReplaySession> session;
+    std::optional<ReplaySession> session;
     int64_t frames = 0;
 };
 
@@ -120,9 +127,43 @@ double Median(std::vector<int32_t> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// The designers' balance table: per room, how often the bot came in, died there, and of what.
+std::string BalanceTable(const std::vector<BotRoomTally>& tallies, int64_t matches) {
+    char cell[64];
+    std::string out = engine::Format("Balance over {0} matches: where the bot died, and of what\n",
+                                     matches);
+    std::snprintf(cell, sizeof cell, "%-26s %7s %5s %5s", "room", "entered", "died", "rate");
+    out += cell;
+    for (int c = 0; c < BotRoomTally::kCauses; ++c) {
+        std::snprintf(cell, sizeof cell, " %11s", BotRoomTally::CauseName(c));
+        out += cell;
+    }
+    out += "\n";
+    for (const BotRoomTally& t : tallies) {
+        std::string name = t.room ? t.room->assetPath() : std::string("?");
+        if (const auto slash = name.rfind('/'); slash != std::string::npos)
+            name = name.substr(slash + 1);
+        if (name.ends_with(".json")) name.resize(name.size() - 5);
+        if (t.queueIndex >= 0) name = engine::Format("{0}. {1}", t.queueIndex + 1, name);
+        int32_t died = 0;
+        for (int32_t d : t.deaths) died += d;
+        const std::string rate =
+            t.entered ? engine::Format("{0}%", 100 * died / t.entered) : std::string("-");
+        std::snprintf(cell, sizeof cell, "%-26s %7d %5d %5s", name.c_str(), t.entered, died,
+                      rate.c_str());
+        out += cell;
+        for (int32_t d : t.deaths) {
+            std::snprintf(cell, sizeof cell, " %11d", d);
+            out += cell;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
 std::string MatchLine(const MatchRecord& m) {
-    return engine::Format("{0}m, {1} rooms passed, {2}", m.score, m.roomsPassed,
-                          m.completed ? m.causeOfDeath : std::string("still playing"));
+    if (!m.completed) return engine::Format("{0} rooms passed, still playing", m.roomsPassed);
+    return engine::Format("{0}m, {1} rooms passed, {2}", m.score, m.roomsPassed, m.causeOfDeath);
 }
 
 int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
@@ -171,8 +212,8 @@ int RunSeeds(const Args& args, SeedRange seeds, BotPlayer::Style style) {
 
 int RunBot(const std::vector<std::string>& argv) {
     Args args(argv,
-              {"--matches", "--seed", "--seeds", "--data-dir", "--report", "--max-frames",
-               "--assets", "--record"},
+              {"--matches", "--seed", "--seeds", "--balance", "--data-dir", "--report",
+               "--max-frames", "--assets", "--record"},
               {"--help", "--newcomer"});
     if (args.Has("--help")) {
         std::fputs(kBotHelp, stdout);
@@ -183,19 +224,23 @@ int RunBot(const std::vector<std::string>& argv) {
     const BotPlayer::Style style = args.Has("--newcomer") ? BotPlayer::kNewcomer
                                                           : BotPlayer::kExpert;
     if (auto seeds = args.Get("--seeds")) {
-        for (const char* alone : {"--seed", "--report", "--data-dir", "--record"})
+        for (const char* alone : {"--seed", "--report", "--data-dir", "--balance", "--record"})
             if (args.Has(alone)) throw UsageError(alone, "not with --seeds");
         return RunSeeds(args, ParseSeeds(*seeds), style);
     }
-    const int64_t matches = args.GetInt("--matches", 3, 1, 100'000);
-    const int64_t maxFrames = args.GetInt("--max-frames", 200'000, 1, 100'000'000);
+    const bool balance = args.Has("--balance");
+    if (balance && args.Has("--matches")) throw UsageError("--matches", "not with --balance");
+    const int64_t matches = balance ? args.GetInt("--balance", 20, 1, 100'000)
+                                    : args.GetInt("--matches", 3, 1, 100'000);
+    const int64_t maxFrames =
+        args.GetInt("--max-frames", balance ? 100'000'000 : 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
     BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
                true);
     bot.Play(matches, maxFrames);
+    if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
     engine::Engine& eng = bot.run.engine;
     engine::CapturingSink& capture = bot.run.capture;
-    if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
 
     RunReport report;
     report.Set("seed", seed);
@@ -213,6 +258,7 @@ int RunBot(const std::vector<std::string>& argv) {
             "{0} rooms passed per match\n",
             static_cast<double>(rooms) / static_cast<double>(bot.matchReport.matches().size()));
     }
+    if (balance) summary += BalanceTable(bot.bot.tallies(), matches);
     std::fwrite(summary.data(), 1, summary.size(), stdout);
     if (auto path = args.Get("--report"); path && !report.WriteTo(*path))
         throw UsageError("--report", "could not write '" + *path + "'");

@@ -20,6 +20,8 @@ ReplayRun::ReplayRun(engine::Replay replay, const std::string& assetsDir)
     for (const auto& [key, value] : replay_.preferences) run_.platform.preferences().SetString(key, value);
     run_.engine.GetSystem<engine::RenderSystem>().SetScreenSize(replay_.screen);
     run_.engine.GetSystem<engine::InputSystem>().SetTouchSupported(replay_.touch);
+    for (const std::string& option : replay_.options)
+        if (option == ReplaySession::kRewardedVideo) OfferRewardedVideo(run_.assets);
     run_.engine.GetSystem<MatchReport>();  // watching from the start, as the recording did
     run_.engine.LoadSceneNow(0);
 }
@@ -27,7 +29,11 @@ ReplayRun::ReplayRun(engine::Replay replay, const std::string& assetsDir)
 std::string ReplayRun::Provenance() const {
     const bool build = replay_.build != BuildId();
     const bool assets = replay_.assetsHash != assetsHash_;
-    if (!build && !assets) return {};
+    std::string unknown;
+    for (const std::string& option : replay_.options)
+        if (option != ReplaySession::kRewardedVideo) unknown += (unknown.empty() ? "" : ", ") + option;
+    if (!build && !assets && unknown.empty()) return {};
+    if (!build && !assets) return "recorded with options this build does not know (" + unknown + "); playing it anyway";
     std::string line = "recorded ";
     if (build) line += "by build " + replay_.build + " (this is " + BuildId() + ")";
     if (build && assets) line += " and ";

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/app_setup.h"
 #include "app/cli.h"
 #include "app/match_report.h"
 #include "app/replay_library.h"
@@ -39,6 +40,7 @@ ReplaySession::ReplaySession(engine::Engine& engine, uint64_t seed, float fixedD
     header.touch = engine.GetSystem<engine::InputSystem>().touchSupported();
     header.screen = engine.GetSystem<engine::RenderSystem>().screenSize();
     header.probeNames = ReplayProbeNames();
+    if (engine.HasAssets() && RewardedVideoOffered(engine.assets())) header.options.push_back(kRewardedVideo);
     if (engine::Platform* platform = engine.platform()) {
         header.clockTicks = platform->clock().Now().Ticks();
         if (auto save = platform->preferences().GetString(kSaveKey))

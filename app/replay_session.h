@@ -25,6 +25,8 @@ class ReplaySession {
   public:
     // The preferences key whose document a replay starts from.
     static constexpr const char* kSaveKey = "TesselSaveData";
+    // The option of a run started with --rewarded-video.
+    static constexpr const char* kRewardedVideo = "rewarded-video";
 
     // `fixedDt` 0 for a frame loop whose steps vary. Call before the engine's first frame, once
     // the backend set the screen size and the touch mode.

@@ -272,6 +272,7 @@ std::string Replay::Json() const {
     auto& prefs = j["preferences"] = JsonValue::object();
     for (const auto& [k, v] : preferences) prefs[k] = v;
     j["probe"] = probeNames;
+    j["options"] = options;
     auto& sum = j["summary"] = JsonValue::object();
     for (const auto& [k, v] : summary) sum[k] = v;
     auto& ev = j["events"] = JsonValue::array();
@@ -355,6 +356,11 @@ Replay Replay::Parse(std::string_view text) {
     const JsonValue& probe = Array(Member(j, "probe", ""), ReplayCheckpoint::kProbeValues, "/probe");
     for (std::size_t i = 0; i < probe.size(); ++i)
         r.probeNames.push_back(String(probe[i], kMaxNameBytes, "/probe/" + std::to_string(i)));
+    if (auto it = j.find("options"); it != j.end()) {
+        const JsonValue& options = Array(*it, kMaxOptions, "/options");
+        for (std::size_t i = 0; i < options.size(); ++i)
+            r.options.push_back(String(options[i], kMaxNameBytes, "/options/" + std::to_string(i)));
+    }
     if (auto it = j.find("summary"); it != j.end()) {
         if (!it->is_object() || it->size() > kMaxSummary) Fail("/summary", "expected a small object");
         for (auto s = it->begin(); s != it->end(); ++s)

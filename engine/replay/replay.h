@@ -54,6 +54,7 @@ struct Replay {
     static constexpr std::size_t kMaxPreferences = 16;
     static constexpr std::size_t kMaxPreferenceBytes = 4u << 20;
     static constexpr std::size_t kMaxSummary = 32;
+    static constexpr std::size_t kMaxOptions = 16;
     static constexpr std::size_t kMaxNameBytes = 128;
     static constexpr int kMaxScreen = 16384;
     static constexpr int kMaxDepth = 6;
@@ -68,6 +69,8 @@ struct Replay {
     float fixedDt = 1.f / 60.f;  // 0: every frame's step is in `dts`
     std::vector<std::pair<std::string, std::string>> preferences;
     std::vector<std::string> probeNames;
+    // How the program was started where that changes the game ("rewarded-video").
+    std::vector<std::string> options;
     // What the run came to (score, matches...), for people and for keeping the best one.
     std::vector<std::pair<std::string, double>> summary;
     int64_t frames = 0;

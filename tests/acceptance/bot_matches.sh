@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The built-in player: three matches with one seed pass doors, log no errors, retry through the
-# result screen after each death, and play the same way every time.
+# The built-in player: as an expert it passes at least 20 rooms of one match on a fixed seed; as a
+# newcomer (who dies early) three matches with one seed pass doors, log no errors, retry through
+# the result screen after each death, and play the same way every time; the seeds summary and the
+# balance table come out; wrong options are usage errors naming them.
 set -euo pipefail
 tessel="$1"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-"$tessel" bot --matches 3 --seed 5 --report "$tmp/a.json" > "$tmp/a.txt"
-"$tessel" bot --matches 3 --seed 5 --report "$tmp/b.json" > "$tmp/b.txt"
+"$tessel" bot --matches 1 --seed 5 --max-frames 7000 --report "$tmp/expert.json" > "$tmp/expert.txt"
+rooms=$(jq '.matches[0].roomsPassed' "$tmp/expert.json")
+if [ "$rooms" -lt 20 ]; then
+  echo "failed: the expert passed $rooms rooms (wanted 20)"; cat "$tmp/expert.txt"; exit 1
+fi
+
+"$tessel" bot --newcomer --matches 3 --seed 5 --report "$tmp/a.json" > "$tmp/a.txt"
+"$tessel" bot --newcomer --matches 3 --seed 5 --report "$tmp/b.json" > "$tmp/b.txt"
 cmp "$tmp/a.json" "$tmp/b.json"
 cmp "$tmp/a.txt" "$tmp/b.txt"
 
@@ -23,14 +31,24 @@ check "no errors or warnings logged" '.log.error == 0 and .log.warning == 0'
 check "every match after a retry was played" 'all(.matches[]; .score > 0)'
 grep -q "^Match 3: .* rooms passed" "$tmp/a.txt" || { echo "failed: summary lists the matches"; cat "$tmp/a.txt"; exit 1; }
 
-# A wrong option is a usage error naming it.
-if "$tessel" bot --matches 0 2> "$tmp/err.txt"; then echo "failed: --matches 0 accepted"; exit 1; fi
-grep -q -- "--matches" "$tmp/err.txt" || { echo "failed: error does not name --matches"; cat "$tmp/err.txt"; exit 1; }
+# Several seeds: a line per seed and the summary of the first matches.
+"$tessel" bot --seeds 1-3 --newcomer > "$tmp/seeds.txt"
+grep -q "^Seed 3: .* rooms passed" "$tmp/seeds.txt" &&
+  grep -Eq "^3 seeds, first matches: [0-3] of 3 \([0-9]+%\) passed the [0-9]+ fixed first rooms; median [0-9.]+ rooms passed" "$tmp/seeds.txt" ||
+  { echo "failed: the seeds summary"; cat "$tmp/seeds.txt"; exit 1; }
 
-# Several seeds as a newcomer: a line per seed and the summary of the first matches.
-"$tessel" bot --seeds 1-3 --newcomer > "$tmp/newcomer.txt"
-grep -q "^Seed 3: .* rooms passed" "$tmp/newcomer.txt" &&
-  grep -Eq "^3 seeds, first matches: [0-3] of 3 \([0-9]+%\) passed the [0-9]+ fixed first rooms; median [0-9.]+ rooms passed" "$tmp/newcomer.txt" ||
-  { echo "failed: the seeds summary"; cat "$tmp/newcomer.txt"; exit 1; }
-if "$tessel" bot --seeds 5-2 2> "$tmp/err.txt"; then echo "failed: --seeds 5-2 accepted"; exit 1; fi
-grep -q -- "--seeds" "$tmp/err.txt" || { echo "failed: error does not name --seeds"; cat "$tmp/err.txt"; exit 1; }
+# The balance table: a row per room of the lists, the deaths of every match counted once.
+"$tessel" bot --balance 4 --newcomer --seed 2 > "$tmp/balance.txt"
+rows=$(grep -Ec '^(([0-9]+\. )?(queue|pool)_)' "$tmp/balance.txt" || true)
+died=$(awk '/^([0-9]+\. )?(queue|pool)_/ { n += $(NF-7) } END { print n }' "$tmp/balance.txt")
+if [ "$rows" -lt 4 ] || [ "$died" != 4 ]; then
+  echo "failed: balance table ($rows rows, $died deaths)"; cat "$tmp/balance.txt"; exit 1
+fi
+
+# A wrong option is a usage error naming it.
+for bad in "--matches 0:--matches" "--seeds 5-2:--seeds" "--balance 3 --matches 2:--matches"; do
+  args=${bad%%:*} name=${bad##*:}
+  # shellcheck disable=SC2086
+  if "$tessel" bot $args 2> "$tmp/err.txt"; then echo "failed: '$args' accepted"; exit 1; fi
+  grep -q -- "$name" "$tmp/err.txt" || { echo "failed: error for '$args' does not name $name"; cat "$tmp/err.txt"; exit 1; }
+done

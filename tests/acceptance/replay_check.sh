@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tessel replay from the command line: a recorded sim run matches at every checkpoint; a changed
-# input is reported as the frame where the run leaves the recording (status 1); a replay from
+# input is reported as the frame where the run leaves the recording (status 1); the options that
+# change the game are recorded; a replay from
 # another build says so in one line and still plays; damaged files give one line and status 1.
 set -euo pipefail
 tessel="$1"
@@ -25,6 +26,12 @@ set -e
 [ "$status" = 1 ] || fail "a changed replay exited with $status"
 grep -q "leaves the recording at frame 180 (the checkpoint of frame 120 matched): " "$tmp/err" \
   || fail "the mismatch line: $(cat "$tmp/err")"
+
+# A run with --rewarded-video replays with it: the option changes the result screen.
+"$tessel" sim --script "$src/tests/acceptance/scripts/two_matches.json" --seed 3 --rewarded-video \
+  --summary --record "$tmp/video.json" >/dev/null
+[ "$(jq -c .options "$tmp/video.json")" = '["rewarded-video"]' ] || fail "the option was not recorded"
+"$tessel" replay "$tmp/video.json" --check >/dev/null || fail "a --rewarded-video run left its recording"
 
 jq '.build = "0.0.1"' "$tmp/run.json" >"$tmp/old.json"
 "$tessel" replay "$tmp/old.json" >/dev/null 2>"$tmp/err" || fail "an older build's replay did not play"
