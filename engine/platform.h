@@ -23,10 +23,10 @@ class PreferencesStore {
     virtual void DeleteKey(const std::string& key) = 0;
     // Starts making every change durable (a store may finish the write in the background);
     // false (with an error logged) when the store could not write.
-    virtual bool Flush() = 0;
+    [[nodiscard]] virtual bool Flush() = 0;
     // Flushes and returns once every change is durable: true when it is, false (with an error
     // logged) when it could not be written. What it acknowledges survives a crash.
-    virtual bool Sync() { return Flush(); }
+    [[nodiscard]] virtual bool Sync() { return Flush(); }
     // The stored copy that `key` was read from holds a value its reader cannot use (`why`): that
     // copy is set aside outside the store, with a warning, and the previous good copy takes its
     // place. True when one did; false when no readable copy is left and `key` is now absent.

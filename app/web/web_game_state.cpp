@@ -12,6 +12,7 @@
 #include "game/tessel_game_service.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
+#include "game/ingame_scene/player_module/player_swipe_input.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "grids/grid_mover.h"
 
@@ -57,6 +58,11 @@ std::string WebGameState(engine::Engine& engine) {
             const engine::Vec2 at = body->mover->GridPos();
             p["gridPos"] = json::array({at.x, at.y});
         }
+        using corvant::tessel::ingame_scene::player_module::PlayerSwipeInput;
+        auto* body = player->Body();
+        if (auto* swipe = body ? body->sceneObject().GetComponent<PlayerSwipeInput>() : nullptr)
+            p["swipes"] = {{"sideways", swipe->SidewaysSwipes()},
+                           {"vertical", swipe->VerticalSwipes()}};
         state["player"] = p;
     }
     return state.dump();

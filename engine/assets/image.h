@@ -40,6 +40,6 @@ Image LoadImageFile(const std::string& path, ImageOrigin origin = ImageOrigin::T
 // False when the bytes are not a picture that DecodeImage would read.
 bool PeekImageSize(const std::string& bytes, int& width, int& height);
 // Writes a PNG; false when the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+[[nodiscard]] bool WritePng(const std::string& path, const Image& image);
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/frame_list.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -72,7 +73,7 @@ class Component : public Object {
     SceneObject* owner_ = nullptr;
     uint32_t hookMask_ = 0;
     uint32_t activationEpoch_ = 0;
-    int32_t listIndex_[3] = {-1, -1, -1};
+    int32_t listIndex_[kFrameListCount] = {-1, -1, -1};  // by FrameList
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/assets/scene_file.h"
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scope_exit.h"
 
 namespace engine {
 namespace {
@@ -91,10 +93,7 @@ void Engine::RunSystems(const char* phase, F&& fn) {
 void Engine::Frame(float dt) {
     if (inFrame_) throw InvalidOperationError("Engine::Frame called from inside a frame");
     inFrame_ = true;
-    struct Reset {
-        bool& f;
-        ~Reset() { f = false; }
-    } reset{inFrame_};
+    ScopeExit reset([this] { inFrame_ = false; });
 
     if (!(dt >= 0)) dt = 0;  // also catches NaN
     dt = std::min(dt, time_.maximumDeltaTime);
@@ -113,14 +112,14 @@ void Engine::Frame(float dt) {
             fixedAccumulator_ -= step;
             time_.fixedTime += step;
             time_.inFixedStep = true;
-            RunList(1, &Component::FixedUpdate, "FixedUpdate");
+            RunList(FrameList::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
             RunSystems("AfterFixedUpdate", [](EngineSystem& s) { s.AfterFixedUpdate(); });
             time_.inFixedStep = false;
         }
-        RunList(0, &Component::Update, "Update");
+        RunList(FrameList::Update, &Component::Update, "Update");
         routines_.Step();
         RunSystems("AfterRoutines", [](EngineSystem& s) { s.AfterRoutines(); });
-        RunList(2, &Component::LateUpdate, "LateUpdate");
+        RunList(FrameList::LateUpdate, &Component::LateUpdate, "LateUpdate");
     }
     RunSystems("Render", [](EngineSystem& s) { s.Render(); });
     FlushDestroys();
@@ -139,6 +138,7 @@ void Engine::RunStarts() {
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_ || !c->enableCalled_) continue;
+        ENGINE_ASSERT(c->awoken_, "a component is started before its Awake");
         c->started_ = true;
         if (c->hookMask_ & kHookStart) Guard("Start", c, [&] { c->Start(); });
         if (c->enableCalled_) RegisterLists(*c);
@@ -146,16 +146,17 @@ void Engine::RunStarts() {
     startBatch_.clear();
 }
 
-void Engine::RunList(int list, void (Component::*hook)(), const char* name) {
-    auto& v = lists_[list];
+void Engine::RunList(FrameList list, void (Component::*hook)(), const char* name) {
+    auto& v = lists_[static_cast<int>(list)];
     for (std::size_t i = 0; i < v.size(); ++i) {
         Component* c = v[i];
         if (c) Guard(name, c, [&] { (c->*hook)(); });
     }
-    if (listDirty_[list]) CompactList(list);
+    if (listDirty_[static_cast<int>(list)]) CompactList(list);
 }
 
-void Engine::CompactList(int list) {
+void Engine::CompactList(FrameList which) {
+    const int list = static_cast<int>(which);
     auto& v = lists_[list];
     std::size_t w = 0;
     for (std::size_t r = 0; r < v.size(); ++r) {
@@ -231,6 +232,7 @@ void Engine::DeactivateTree(SceneObject& root) {
 }
 
 void Engine::EnableComponent(Component& c) {
+    ENGINE_ASSERT(c.awoken_, "a component is enabled before its Awake");
     c.enableCalled_ = true;
     Guard("OnEnable", &c, [&] { c.OnEnable(); });
     if (!c.enableCalled_) return;  // switched itself off again
@@ -249,8 +251,10 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::RegisterLists(Component& c) {
-    static constexpr uint32_t bits[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
-    for (int l = 0; l < 3; ++l) {
+    ENGINE_ASSERT(c.awoken_, "a component joins the frame lists before its Awake");
+    static constexpr uint32_t bits[kFrameListCount] = {kHookUpdate, kHookFixedUpdate,
+                                                       kHookLateUpdate};  // by FrameList
+    for (int l = 0; l < kFrameListCount; ++l) {
         if (!(c.hookMask_ & bits[l]) || c.listIndex_[l] >= 0) continue;
         c.listIndex_[l] = static_cast<int32_t>(lists_[l].size());
         lists_[l].push_back(&c);
@@ -258,7 +262,7 @@ void Engine::RegisterLists(Component& c) {
 }
 
 void Engine::UnregisterLists(Component& c) {
-    for (int l = 0; l < 3; ++l) {
+    for (int l = 0; l < kFrameListCount; ++l) {
         if (c.listIndex_[l] < 0) continue;
         lists_[l][static_cast<std::size_t>(c.listIndex_[l])] = nullptr;
         c.listIndex_[l] = -1;
@@ -266,8 +270,8 @@ void Engine::UnregisterLists(Component& c) {
     }
     // Outside the lists' own loops the holes can go at once.
     if (!inFrame_)
-        for (int l = 0; l < 3; ++l)
-            if (listDirty_[l]) CompactList(l);
+        for (int l = 0; l < kFrameListCount; ++l)
+            if (listDirty_[l]) CompactList(static_cast<FrameList>(l));
 }
 
 // ---- destruction -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/frame_list.h"
 #include "engine/core/function.h"
 #include "engine/core/random.h"
 #include "engine/core/routines.h"
@@ -128,7 +129,9 @@ class Engine {
     void Guard(const char* what, const Component* c, F&& fn);
 
     // Number of components in each per-frame list (for tests and benchmarks).
-    std::size_t UpdateListSize() const { return CountLive(lists_[0]); }
+    std::size_t UpdateListSize() const {
+        return CountLive(lists_[static_cast<int>(FrameList::Update)]);
+    }
 
   private:
     friend class SceneObject;
@@ -152,8 +155,8 @@ class Engine {
     void RegisterLists(Component& c);
     void UnregisterLists(Component& c);
     void RunStarts();
-    void RunList(int list, void (Component::*hook)(), const char* name);
-    void CompactList(int list);
+    void RunList(FrameList list, void (Component::*hook)(), const char* name);
+    void CompactList(FrameList list);
     void FlushDestroys();
     void DestroyNow(SceneObject& obj);
     void DestroyComponentNow(Component& c);
@@ -174,8 +177,8 @@ class Engine {
     double fixedAccumulator_ = 0;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<Component*> lists_[3];  // Update, FixedUpdate, LateUpdate
-    bool listDirty_[3] = {false, false, false};
+    std::vector<Component*> lists_[kFrameListCount];  // by FrameList
+    bool listDirty_[kFrameListCount] = {false, false, false};
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<SceneObject>> destroyObjects_;

@@ -13,16 +13,20 @@ namespace engine {
 template <class Sig, std::size_t Inline = 48>
 class Function;
 
+// A callable that a Function of type Fn, returning R from Args, can hold (and is not a Function).
+template <class F, class Fn, class R, class... Args>
+concept FunctionTarget =
+    !std::is_same_v<std::decay_t<F>, Fn> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
+
 template <class R, class... Args, std::size_t Inline>
 class Function<R(Args...), Inline> {
   public:
     Function() = default;
     Function(std::nullptr_t) {}
 
-    template <class F, class D = std::decay_t<F>,
-              class = std::enable_if_t<!std::is_same_v<D, Function> &&
-                                       std::is_invocable_r_v<R, D&, Args...>>>
+    template <FunctionTarget<Function, R, Args...> F>
     Function(F&& f) {
+        using D = std::decay_t<F>;
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D>) {
             if (f == nullptr) return;
         }

@@ -30,6 +30,9 @@ void Log::RemoveSink(LogSink* sink) {
     auto& s = Sinks();
     s.erase(std::remove(s.begin(), s.end(), sink), s.end());
 }
+bool Log::HasSinks() {
+    return !Sinks().empty();
+}
 void Log::Write(LogLevel level, std::string_view text) {
     for (LogSink* s : Sinks()) s->Write(level, text);
 }

@@ -71,6 +71,7 @@ class Log {
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
     static void Write(LogLevel level, std::string_view text);
+    static bool HasSinks();
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }

@@ -6,9 +6,14 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/assert.h"
 #include "engine/core/object.h"
 
 namespace engine {
+
+// A U* converts to a T*: a Ref<U> is then a Ref<T> too.
+template <class U, class T>
+concept PointerConvertibleTo = std::is_convertible_v<U*, T*>;
 
 template <class T>
 class Ref {
@@ -16,7 +21,7 @@ class Ref {
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Set(target); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    template <PointerConvertibleTo<T> U>
     Ref(const Ref<U>& other) {
         Set(other.Get());
     }
@@ -31,8 +36,17 @@ class Ref {
     }
 
     T* Get() const { return HandleTable::Resolve(handle_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty or dead reference is a bug of the caller, who tests it first.
+    T* operator->() const {
+        T* target = Get();
+        ENGINE_ASSERT(target, "a Ref was dereferenced after its target was destroyed (or unset)");
+        return target;
+    }
+    T& operator*() const {
+        T* target = Get();
+        ENGINE_ASSERT(target, "a Ref was dereferenced after its target was destroyed (or unset)");
+        return *target;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     template <class U>

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scope_exit.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -169,10 +170,7 @@ bool PhysicsSystem::Interacts(const Body& a, const Body& b) const {
 void PhysicsSystem::Step() {
     if (stepping_) return;
     stepping_ = true;
-    struct Done {
-        bool& f;
-        ~Done() { f = false; }
-    } done{stepping_};
+    ScopeExit done([this] { stepping_ = false; });
 
     const bool all = matrixChanged_;
     matrixChanged_ = false;
@@ -272,10 +270,7 @@ bool PhysicsSystem::AreInContact(const Collider& a, const Collider& b) const {
 void PhysicsSystem::Deliver() {
     if (delivering_) return;
     delivering_ = true;
-    struct Done {
-        bool& f;
-        ~Done() { f = false; }
-    } done{delivering_};
+    ScopeExit done([this] { delivering_ = false; });
 
     // Hooks may switch colliders off (queueing more exits) or find new contacts ended before
     // their enter went out; keep going until both queues are drained. Exits go first, so an

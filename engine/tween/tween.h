@@ -74,55 +74,35 @@ struct TweenTraits<int> {
         return static_cast<int>(r);
     }
 };
-template <>
-struct TweenTraits<Vec2> {
-    static constexpr TweenValueType type = TweenValueType::Vec2;
-    static TweenValue Pack(Vec2 v) {
+// Values made of floats (vectors, colours, rotations), packed in the order of the members listed.
+template <class T, TweenValueType Type, auto... Members>
+struct FloatMembersTraits {
+    static constexpr TweenValueType type = Type;
+    static TweenValue Pack(T v) {
         TweenValue t;
-        t.f[0] = v.x;
-        t.f[1] = v.y;
+        int i = 0;
+        ((t.f[i++] = v.*Members), ...);
         return t;
     }
-    static Vec2 Unpack(const TweenValue& t) { return {t.f[0], t.f[1]}; }
+    static T Unpack(const TweenValue& t) {
+        T v{};
+        int i = 0;
+        ((v.*Members = t.f[i++]), ...);
+        return v;
+    }
 };
 template <>
-struct TweenTraits<Vec3> {
-    static constexpr TweenValueType type = TweenValueType::Vec3;
-    static TweenValue Pack(Vec3 v) {
-        TweenValue t;
-        t.f[0] = v.x;
-        t.f[1] = v.y;
-        t.f[2] = v.z;
-        return t;
-    }
-    static Vec3 Unpack(const TweenValue& t) { return {t.f[0], t.f[1], t.f[2]}; }
+struct TweenTraits<Vec2> : FloatMembersTraits<Vec2, TweenValueType::Vec2, &Vec2::x, &Vec2::y> {};
+template <>
+struct TweenTraits<Vec3>
+    : FloatMembersTraits<Vec3, TweenValueType::Vec3, &Vec3::x, &Vec3::y, &Vec3::z> {};
+template <>
+struct TweenTraits<Color>
+    : FloatMembersTraits<Color, TweenValueType::Color, &Color::r, &Color::g, &Color::b, &Color::a> {
 };
 template <>
-struct TweenTraits<Color> {
-    static constexpr TweenValueType type = TweenValueType::Color;
-    static TweenValue Pack(Color v) {
-        TweenValue t;
-        t.f[0] = v.r;
-        t.f[1] = v.g;
-        t.f[2] = v.b;
-        t.f[3] = v.a;
-        return t;
-    }
-    static Color Unpack(const TweenValue& t) { return {t.f[0], t.f[1], t.f[2], t.f[3]}; }
-};
-template <>
-struct TweenTraits<Quat> {
-    static constexpr TweenValueType type = TweenValueType::Quat;
-    static TweenValue Pack(Quat v) {
-        TweenValue t;
-        t.f[0] = v.x;
-        t.f[1] = v.y;
-        t.f[2] = v.z;
-        t.f[3] = v.w;
-        return t;
-    }
-    static Quat Unpack(const TweenValue& t) { return {t.f[0], t.f[1], t.f[2], t.f[3]}; }
-};
+struct TweenTraits<Quat>
+    : FloatMembersTraits<Quat, TweenValueType::Quat, &Quat::x, &Quat::y, &Quat::z, &Quat::w> {};
 
 // The operations behind the handles, implemented by the tween system of the running engine.
 namespace tween_detail {

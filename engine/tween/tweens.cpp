@@ -13,6 +13,22 @@ Tween Property(SceneObject& obj, T end, float duration, Get get, Set set) {
         .SetTarget(o);
 }
 
+// One axis of a Vec3 transform property (the local position or the scale); the other axes keep
+// whatever they hold when each step is written.
+template <Vec3 (SceneObject::*Get)() const, void (SceneObject::*Set)(Vec3)>
+Tween Axis(SceneObject& obj, float Vec3::*axis, float to, float duration) {
+    return Property(
+        obj, to, duration, [axis](SceneObject& o) { return (o.*Get)().*axis; },
+        [axis](SceneObject& o, float v) {
+            Vec3 value = (o.*Get)();
+            value.*axis = v;
+            (o.*Set)(value);
+        });
+}
+constexpr auto LocalPositionAxis =
+    Axis<&SceneObject::localPosition, &SceneObject::SetLocalPosition>;
+constexpr auto ScaleAxis = Axis<&SceneObject::localScale, &SceneObject::SetLocalScale>;
+
 }  // namespace
 
 Sequence Tweens::NewSequence() {
@@ -32,33 +48,15 @@ Tween Tweens::LocalMove(SceneObject& obj, Vec3 to, float duration) {
 }
 
 Tween Tweens::LocalMoveX(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localPosition().x; },
-        [](SceneObject& o, float v) {
-            Vec3 p = o.localPosition();
-            p.x = v;
-            o.SetLocalPosition(p);
-        });
+    return LocalPositionAxis(obj, &Vec3::x, to, duration);
 }
 
 Tween Tweens::LocalMoveY(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localPosition().y; },
-        [](SceneObject& o, float v) {
-            Vec3 p = o.localPosition();
-            p.y = v;
-            o.SetLocalPosition(p);
-        });
+    return LocalPositionAxis(obj, &Vec3::y, to, duration);
 }
 
 Tween Tweens::LocalMoveZ(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localPosition().z; },
-        [](SceneObject& o, float v) {
-            Vec3 p = o.localPosition();
-            p.z = v;
-            o.SetLocalPosition(p);
-        });
+    return LocalPositionAxis(obj, &Vec3::z, to, duration);
 }
 
 Tween Tweens::Scale(SceneObject& obj, Vec3 to, float duration) {
@@ -72,33 +70,15 @@ Tween Tweens::Scale(SceneObject& obj, float to, float duration) {
 }
 
 Tween Tweens::ScaleX(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localScale().x; },
-        [](SceneObject& o, float v) {
-            Vec3 s = o.localScale();
-            s.x = v;
-            o.SetLocalScale(s);
-        });
+    return ScaleAxis(obj, &Vec3::x, to, duration);
 }
 
 Tween Tweens::ScaleY(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localScale().y; },
-        [](SceneObject& o, float v) {
-            Vec3 s = o.localScale();
-            s.y = v;
-            o.SetLocalScale(s);
-        });
+    return ScaleAxis(obj, &Vec3::y, to, duration);
 }
 
 Tween Tweens::ScaleZ(SceneObject& obj, float to, float duration) {
-    return Property(
-        obj, to, duration, [](SceneObject& o) { return o.localScale().z; },
-        [](SceneObject& o, float v) {
-            Vec3 s = o.localScale();
-            s.z = v;
-            o.SetLocalScale(s);
-        });
+    return ScaleAxis(obj, &Vec3::z, to, duration);
 }
 
 Tween Tweens::LocalRotate(SceneObject& obj, Vec3 eulerDegrees, float duration) {

@@ -31,10 +31,15 @@ float Canvas::ScaleFactor(Vec2Int screen) const {
     if (matchMode_ == ScreenMatchMode::Expand)
         return std::min(static_cast<float>(screen.x) / referenceResolution_.x,
                         static_cast<float>(screen.y) / referenceResolution_.y);
+    return ReferenceScale(screen, referenceResolution_, match_);
+}
+
+float Canvas::ReferenceScale(Vec2Int screen, Vec2 reference, float match) {
+    if (screen.x <= 0 || screen.y <= 0) return 1;
     // Matching in log space keeps halving the width and doubling the height neutral.
-    const float lw = Mathf::Log2(static_cast<float>(screen.x) / referenceResolution_.x);
-    const float lh = Mathf::Log2(static_cast<float>(screen.y) / referenceResolution_.y);
-    return Mathf::Exp2(lw + (lh - lw) * match_);
+    const float lw = Mathf::Log2(static_cast<float>(screen.x) / reference.x);
+    const float lh = Mathf::Log2(static_cast<float>(screen.y) / reference.y);
+    return Mathf::Exp2(lw + (lh - lw) * match);
 }
 
 Camera* Canvas::DrawingCamera() const {

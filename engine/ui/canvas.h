@@ -49,6 +49,9 @@ class Canvas : public Component {
     bool isRootCanvas() const;
     // Canvas units per screen pixel inverse: pixels per canvas unit for this screen.
     float ScaleFactor(Vec2Int screen) const;
+    // Pixels per reference unit of a `reference` layout matched to `screen` (0 width, 1 height):
+    // what a scaling canvas uses, and what lets pointer speeds mean the same on any screen.
+    static float ReferenceScale(Vec2Int screen, Vec2 reference = {1080, 1920}, float match = 0.5f);
     // The camera that draws a camera canvas (none for overlays or without any camera).
     Camera* DrawingCamera() const;
     // Places a root screen canvas over the screen (called before every layout pass).

@@ -9,6 +9,7 @@
 #include "game/ingame_scene/grid_mover_init.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/ingame_scene/ui/currency_indicator.h"
+#include "game/ingame_scene/ui/distance_indicator.h"
 #include "game/ingame_scene/ui/help_popup.h"
 #include "game/ingame_scene/ui/main_menu_ui_popup.h"
 #include "game/ingame_scene/ui/match_result_popup.h"
@@ -33,6 +34,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::ui::StartGameButton>("StartGameButton");
     registry.Register<ingame_scene::ui::CurrencyIndicator>("CurrencyIndicator");
     registry.Register<ingame_scene::ui::HighScoreIndicator>("HighScoreIndicator");
+    registry.Register<ingame_scene::ui::DistanceIndicator>("DistanceIndicator");
     registry.Register<ingame_scene::vfx::GroundParticles>("GroundParticles");
     registry.Register<ingame_scene::GridMoverInit>("GridMoverInit");
     registry.Register<ingame_scene::GridFollowPlayer>("GridFollowPlayer");

@@ -1,7 +1,9 @@
 #include "game/ingame_scene/tessel_ingame_scene.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/routines.h"
 #include "engine/core/scene_object.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/popups/popup_service.h"
@@ -127,9 +129,15 @@ void TesselIngameScene::OnPlayerDead() {
     match_->OnPlayerDead();
     if (analyticsService_) analyticsService_->OnMatchOver(*match_);
     engine::Log::Info(kPlayerDeadLine);
+    sceneObject().engine().routines().WaitThenDo(*this, kDeathBeat, [this] { ShowResult(); });
+}
+
+void TesselIngameScene::ShowResult() {
     std::shared_ptr<metagame::TesselMatch> match = match_;
     auto* result = popupService_->SpawnOrGetPopup<ui::MatchResultPopup>(
-        [match](ui::MatchResultPopup& popup) { popup.Prepare(*match); });
+        [match, cause = ui::MatchResultPopup::CauseLine(*player_)](ui::MatchResultPopup& popup) {
+            popup.Prepare(*match, cause);
+        });
     engine::Ref<TesselGameService> game = game_;
     result->AddCloseListener([game] {
         if (game) game->ReloadIngame();

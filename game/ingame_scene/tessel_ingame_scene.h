@@ -49,6 +49,9 @@ class TesselIngameScene : public engine::Component, public player_module::Ingame
   public:
     static constexpr const char* kInitializedLine = "Initialized Game Scene";
     static constexpr const char* kPlayerDeadLine = "Player Dead";
+    // Seconds between the death and the result screen: the death effect and the camera's shake
+    // play over the board where it happened.
+    static constexpr float kDeathBeat = 0.6f;
 
     engine::Event<> StartMatch;
     engine::Event<> OnNewRoom;
@@ -75,6 +78,7 @@ class TesselIngameScene : public engine::Component, public player_module::Ingame
     void OnPlayerOpenedDoor();
     void OnRoomChangedTo(rooms::Room& currentRoom);
     void OnPlayerDead();
+    void ShowResult();
 
     grids::WorldGrid& WorldGrid() const;
     player_module::Player* player() const { return player_.get(); }

@@ -17,6 +17,7 @@ void ScriptPlayer::Play(engine::Engine& engine, SimScript script, engine::FakeCl
     script_ = std::move(script);
     next_ = 0;
     scheduled_.clear();
+    strokes_.clear();
     problems_.clear();
     quit_ = false;
     engine.GetSystem<engine::InputSystem>().SetTouchSupported(!script_.keyboard());
@@ -47,14 +48,21 @@ void ScriptPlayer::Schedule(int64_t frame, int kind, int finger, int phase, engi
 void ScriptPlayer::Start(const SimScriptEvent& e) {
     engine::InputSystem& input = engine_->GetSystem<engine::InputSystem>();
     const int64_t now = e.frame;
-    if (!e.swipe.empty()) {
-        engine::Vec2Int screen = engine_->GetSystem<engine::RenderSystem>().screenSize();
-        engine::Vec2 from = e.from.x >= 0 ? e.from : engine::Vec2{screen.x * 0.5f, screen.y * 0.4f};
+    const engine::Vec2Int screen = engine_->GetSystem<engine::RenderSystem>().screenSize();
+    const engine::Vec2 from =
+        e.from.x >= 0 ? e.from : engine::Vec2{screen.x * 0.5f, screen.y * 0.4f};
+    if (e.stroke != engine::Vec2{} || e.duration != 0) {
+        const engine::TimeState& time = engine_->time();
+        const int finger = nextSyntheticFinger_++;
+        input.FeedTouch(finger, engine::TouchPhase::Began, from);
+        strokes_.push_back({finger, from, e.stroke,
+                            time.unscaledTime - e.lead * time.unscaledDeltaTime, e.duration});
+    } else if (!e.swipe.empty()) {
         engine::Vec2 dir = e.swipe == "left"    ? engine::Vec2::Left()
                    : e.swipe == "right" ? engine::Vec2::Right()
                    : e.swipe == "up"    ? engine::Vec2::Up()
                                         : engine::Vec2::Down();
-        int finger = nextSyntheticFinger_++;
+        const int finger = nextSyntheticFinger_++;
         input.FeedTouch(finger, engine::TouchPhase::Began, from);
         for (int i = 1; i <= kSwipeSteps; ++i)
             Schedule(now + i, 0, finger, static_cast<int>(engine::TouchPhase::Moved),
@@ -115,8 +123,26 @@ void ScriptPlayer::BeginFrame() {
             input.FeedKey(static_cast<engine::KeyCode>(s.key), false);
         scheduled_.erase(scheduled_.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    MoveStrokes();
     while (next_ < script_.events.size() && script_.events[next_].frame <= frame)
         Start(script_.events[next_++]);
+}
+
+void ScriptPlayer::MoveStrokes() {
+    engine::InputSystem& input = engine_->GetSystem<engine::InputSystem>();
+    const double now = engine_->time().unscaledTime;
+    for (std::size_t i = 0; i < strokes_.size();) {
+        const Stroke& s = strokes_[i];
+        const double done = s.duration > 0 ? (now - s.start) / s.duration : 1;
+        const engine::Vec2 at = s.from + s.delta * static_cast<float>(std::min(done, 1.0));
+        input.FeedTouch(s.finger, engine::TouchPhase::Moved, at);
+        if (done < 1) {
+            ++i;
+            continue;
+        }
+        input.FeedTouch(s.finger, engine::TouchPhase::Ended, at);
+        strokes_.erase(strokes_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 }  // namespace platform::headless

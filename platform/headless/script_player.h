@@ -1,7 +1,8 @@
 // ScriptPlayer: plays a SimScript into the running engine at the start of each frame, ahead of
 // the input system, through the same feed calls a real backend uses. A swipe is a real finger
-// stroke (a touch down, eight quick moves, a release), fast enough for swipe recognisers; a click
-// presses and releases on the centre of the named UI object.
+// stroke (a touch down, six quick moves, a release), fast enough for swipe recognisers; a stroke
+// moves a finger at an even speed in real time, so each frame sees where it is by then, whatever
+// the frame rate; a click presses and releases on the centre of the named UI object.
 #pragma once
 
 #include <string>
@@ -52,7 +53,13 @@ class ScriptPlayer final : public engine::EngineSystem {
         engine::Vec2 position;
         int key;
     };
+    struct Stroke {
+        int finger;
+        engine::Vec2 from, delta;
+        double start, duration;  // unscaled seconds
+    };
     void Start(const SimScriptEvent& e);
+    void MoveStrokes();
     void Schedule(int64_t frame, int kind, int finger, int phase, engine::Vec2 position, int key = 0);
 
     engine::Engine* engine_ = nullptr;
@@ -60,6 +67,7 @@ class ScriptPlayer final : public engine::EngineSystem {
     SimScript script_;
     std::size_t next_ = 0;
     std::vector<Scheduled> scheduled_;
+    std::vector<Stroke> strokes_;
     std::vector<std::string> problems_;
     int nextSyntheticFinger_ = 100;
     bool quit_ = false;

@@ -12,6 +12,9 @@ void SimScriptEvent::Describe(engine::Fields& f) {
     f.Required("frame", frame);
     f("swipe", swipe);
     f("from", from);
+    f("stroke", stroke);
+    f("duration", duration);
+    f("lead", lead);
     f("key", key);
     f("hold", hold);
     f("touch", touch);
@@ -48,12 +51,13 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
     for (std::size_t i = 0; i < script.events.size(); ++i) {
         const SimScriptEvent& e = script.events[i];
         const std::string at = "/events/" + std::to_string(i);
-        int actions = !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
+        const bool stroke = e.stroke != engine::Vec2{} || e.duration != 0;
+        int actions = stroke + !e.swipe.empty() + !e.key.empty() + !e.touch.empty() + !e.mouse.empty() +
                       !e.click.empty() + !e.clock.empty() + (e.clockAdvance != 0) + e.quit;
         if (actions != 1)
             throw engine::AssetError(
                 source, at,
-                "expected exactly one of swipe, key, touch, mouse, click, clock, "
+                "expected exactly one of swipe, stroke, key, touch, mouse, click, clock, "
                 "clockAdvance, quit");
         if (e.frame < 1 || e.frame > kMaxFrames)
             throw engine::AssetError(source, at + "/frame",
@@ -62,6 +66,10 @@ SimScript SimScript::Parse(const std::string& text, const std::string& source) {
             throw engine::AssetError(source, at + "/swipe", "expected left, right, up or down");
         if (!e.key.empty() && engine::KeyCodeFromName(e.key) == engine::KeyCode::None)
             throw engine::AssetError(source, at + "/key", "no key named \"" + e.key + "\"");
+        if (e.duration < 0 || e.duration > 60)
+            throw engine::AssetError(source, at + "/duration", "a stroke lasts 0 to 60 seconds");
+        if (e.lead < 0 || e.lead >= 1)
+            throw engine::AssetError(source, at + "/lead", "expected a share of a frame, 0 to below 1");
         if (e.hold < 1 || e.hold > kMaxFrames)
             throw engine::AssetError(
                 source, at + "/hold",

@@ -3,6 +3,8 @@
 //   { "input": "touch",                        // or "keyboard": whether this is a touch device
 //     "events": [
 //       { "frame": 10, "swipe": "up" },          // a quick finger stroke (left/right/up/down)
+//       { "frame": 20, "stroke": [240, 10], "duration": 0.06, "lead": 0.5 }, // a finger moving
+//                                                // by [x, y] pixels at an even speed
 //       { "frame": 40, "key": "LeftArrow", "hold": 3 },
 //       { "frame": 50, "touch": "began", "position": [540, 900], "finger": 1 },
 //       { "frame": 51, "mouse": "down", "position": [540, 900], "button": 0 },
@@ -29,7 +31,10 @@ namespace platform::headless {
 struct SimScriptEvent {
     int64_t frame = 0;
     std::string swipe;          // left, right, up, down
-    engine::Vec2 from{-1, -1};  // where a swipe starts; the screen's centre when not given
+    engine::Vec2 from{-1, -1};  // where a swipe or stroke starts; near the centre when not given
+    engine::Vec2 stroke;        // a stroke's displacement in pixels
+    double duration = 0;        // seconds from touching down to lifting (0: a tap)
+    double lead = 0;            // how far into the previous frame the finger touched down (0..1)
     std::string key;            // a key name ("LeftArrow", "W", "P")
     int32_t hold = 1;           // frames a key stays down
     std::string touch;          // began, moved, ended, canceled

@@ -1,10 +1,19 @@
 #include "platform/web/console_sink.h"
 
 #include <emscripten/console.h>
+#include <emscripten/emscripten.h>
+
+namespace {
+// clang-format off
+EM_JS(int, tessel_log_debug_requested, (), {
+    return new URLSearchParams(location.search).has("debug") ? 1 : 0;
+});
+// clang-format on
+}  // namespace
 
 namespace platform::web {
 
-ConsoleSink::ConsoleSink() {
+ConsoleSink::ConsoleSink() : showInfo_(tessel_log_debug_requested() != 0) {
     engine::Log::AddSink(this);
 }
 
@@ -17,7 +26,7 @@ void ConsoleSink::Write(engine::LogLevel level, std::string_view text) {
     line_.assign(text);  // the console needs a terminated text
     switch (level) {
         case engine::LogLevel::Info:
-            emscripten_console_log(line_.c_str());
+            if (showInfo_) emscripten_console_log(line_.c_str());
             break;
         case engine::LogLevel::Warning:
             emscripten_console_warn(line_.c_str());

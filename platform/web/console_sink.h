@@ -1,5 +1,6 @@
-// ConsoleSink: the engine log in the browser's console (info as console.log, warnings as
-// console.warn, errors as console.error), and a count of each level for the debug hook.
+// ConsoleSink: the engine log in the browser's console (warnings as console.warn, errors as
+// console.error, and info as console.log only with "?debug" in the page's address, since some
+// info lines come every frame), and a count of each level for the debug hook.
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@ class ConsoleSink final : public engine::LogSink {
   private:
     std::array<std::size_t, 3> counts_{};
     std::string line_;
+    bool showInfo_;
 };
 
 }  // namespace platform::web

@@ -17,14 +17,14 @@ fail() { echo "failed: $*"; exit 1; }
 grep -q "^Matches the recording at all [0-9]* checkpoints" "$tmp/out" || fail "no checkpoint line"
 [ "$(jq '.matches | length' "$tmp/report.json")" = 2 ] || fail "the replay did not play two matches"
 
-# The swipe that turns the character up the pieces comes 20 frames late.
-jq '.events |= (map(if .[0] == 72 then .[0] = 92 else . end) | sort_by(.[0]))' "$tmp/run.json" >"$tmp/late.json"
+# The swipe that turns the character up from the row of pieces comes 20 frames late.
+jq '.events |= (map(if .[0] == 150 then .[0] = 170 else . end) | sort_by(.[0]))' "$tmp/run.json" >"$tmp/late.json"
 set +e
 "$tessel" replay "$tmp/late.json" --check >/dev/null 2>"$tmp/err"
 status=$?
 set -e
 [ "$status" = 1 ] || fail "a changed replay exited with $status"
-grep -q "leaves the recording at frame 120 (the checkpoint of frame 60 matched): " "$tmp/err" \
+grep -q "leaves the recording at frame 180 (the checkpoint of frame 120 matched): " "$tmp/err" \
   || fail "the mismatch line: $(cat "$tmp/err")"
 
 # A run with --rewarded-video replays with it: the option changes the result screen.

@@ -20,25 +20,25 @@ configs="$rooms/ingame_scene_configs.json"
 
 # Definitions written elsewhere are byte for byte the committed ones.
 "$tessel" rooms import "$rooms" --preset "$preset" --out "$tmp/out" >"$tmp/import.txt"
-grep -q '^13 of 13 pictures converted$' "$tmp/import.txt" || { cat "$tmp/import.txt"; exit 1; }
-grep -q 'queue_2_door_#4#.png: room 10x12, door requirement 4, 8 Piece, 4 Wall$' "$tmp/import.txt"
+grep -q '^26 of 26 pictures converted$' "$tmp/import.txt" || { cat "$tmp/import.txt"; exit 1; }
+grep -q 'queue_5_spitter_#3#.png: room 10x12, door requirement 3, 6 Piece, 1 HorSpitter$' "$tmp/import.txt"
 for f in "$src"/assets/rooms/*_#*#.json; do cmp "$f" "$tmp/out/$(basename "$f")"; done
 [ "$(ls "$tmp/out" | wc -l)" -eq "$(ls "$src"/assets/rooms/*_#*#.json | wc -l)" ]
 
 # In place, with the lists filled as the committed configs were.
 "$tessel" rooms import "$rooms" --preset "$preset" --prefix queue_ --target "$configs" --list queue >/dev/null
 "$tessel" rooms import "$rooms" --preset "$preset" --prefix pool_ --target "$configs" >"$tmp/pool.txt"
-grep -q '^roomPool of .*: 10 rooms$' "$tmp/pool.txt"
+grep -q '^roomPool of .*: 20 rooms$' "$tmp/pool.txt"
 cmp "$configs" "$src/assets/rooms/ingame_scene_configs.json"
 for f in "$src"/assets/rooms/*.json; do cmp "$f" "$rooms/$(basename "$f")"; done
 
 # The pictures come from the text maps.
 "$tessel" rooms draw "$src/tools/rooms/maps" --preset "$preset" --out "$tmp/drawn" >/dev/null
-[ "$(ls "$tmp/drawn"/*.png | wc -l)" -eq 13 ]
+[ "$(ls "$tmp/drawn"/*.png | wc -l)" -eq 26 ]
 
 # Every shipped room has a way through.
 "$tessel" rooms check --first "$rooms"/queue_1_*.json >/dev/null
-"$tessel" rooms check "$rooms"/queue_[23]_*.json "$rooms"/pool_*.json >/dev/null
+"$tessel" rooms check "$rooms"/queue_[2-9]_*.json "$rooms"/pool_*.json >/dev/null
 
 # Broken pictures: each is named, the others are still converted, the lists stay as they were.
 bad="$tmp/assets/bad"

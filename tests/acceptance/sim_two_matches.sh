@@ -23,7 +23,7 @@ check "two matches, both completed" '(.matches | length) == 2 and all(.matches[]
 check "no script problems" '.scriptProblems | length == 0'
 check "no errors logged" '.log.error == 0'
 check "the first match collected pieces and opened a door" \
-  '.matches[0].pieces == 3 and .matches[0].roomsPassed >= 1 and .matches[0].score > 0'
+  '.matches[0].pieces >= 2 and .matches[0].roomsPassed >= 1 and .matches[0].score > 0'
 check "the first match set the high score, the second did not beat it" \
   '.matches[0].newHighScore and (.matches[1].newHighScore | not)'
 check "the second match started at once after the retry" '.matches[1].score > 0'

@@ -1,7 +1,7 @@
 // The shipped game's music through the real OpenAL device and OpenAL Soft's wave-file output:
 // "main" plays from the main menu on, and its danger layer is clearly louder with the chasing
-// hazard two rows behind the character than twenty. The device writes in real time, so the run
-// takes a few seconds.
+// hazard two rows behind the character than twenty; with the player's music setting at 0 the menu
+// is silent. The device writes in real time, so each run takes a few seconds.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,12 +35,14 @@ using Clock = std::chrono::steady_clock;
 
 // Runs in a child process, so that the OpenAL settings in the environment are the first the
 // library reads. Writes the start and end of each measured stretch, in seconds after the device
-// opened, to `times`. Exit codes: 0 played, 2 no device, 3 failure.
-int PlayTheGame(const std::filesystem::path& dir) {
+// opened, to `times`; with `musicOff` the stored settings turn the music down to 0 and only the
+// menu is played. Exit codes: 0 played, 2 no device, 3 failure.
+int PlayTheGame(const std::filesystem::path& dir, bool musicOff) {
     setenv("ALSOFT_DRIVERS", "wave", 1);
     setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
     ts::RegisterGameComponents(engine::ComponentRegistry::Global());
     platform::headless::HeadlessPlatform platform;
+    if (musicOff) platform.preferences().SetString("tessel-settings", R"({"musicVolume": 0})");
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
     engine::Engine engine;
     engine.SetPlatform(&platform);
@@ -62,6 +64,7 @@ int PlayTheGame(const std::filesystem::path& dir) {
     times << now() << ' ';
     run(1.2);  // the main menu
     times << now() << '\n';
+    if (musicOff) return 0;
 
     auto* game = corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>();
     ts::ingame_scene::TesselIngameScene* scene = game ? game->ActiveScene() : nullptr;
@@ -77,20 +80,26 @@ int PlayTheGame(const std::filesystem::path& dir) {
     return 0;
 }
 
-TEST(MusicWaveTest, MainPlaysOnTheMenuAndTheDangerLayerSwellsAsTheHazardNears) {
-    test_support::TempDir dir;
-    const auto wav = dir.path() / "out.wav";
+// Plays the game in a child process writing the wave file `wav`; the child's exit code, or -1
+// when it did not end normally.
+int Record(const test_support::TempDir& dir, const std::filesystem::path& wav, bool musicOff) {
     dir.Write("alsoft.conf",
               "[general]\nchannels=mono\nsample-type=int16\nfrequency=22050\n[wave]\nfile=" +
                   wav.string() + "\n");
     pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(PlayTheGame(dir.path()));
+    if (child < 0) return -1;
+    if (child == 0) _exit(PlayTheGame(dir.path(), musicOff));
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "OpenAL Soft's wave output is not available here";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(MusicWaveTest, MainPlaysOnTheMenuAndTheDangerLayerSwellsAsTheHazardNears) {
+    test_support::TempDir dir;
+    const auto wav = dir.path() / "out.wav";
+    const int played = Record(dir, wav, false);
+    if (played == 2) GTEST_SKIP() << "OpenAL Soft's wave output is not available here";
+    ASSERT_EQ(played, 0);
 
     double menu[2], far[2], near[2];
     std::ifstream times(dir.path() / "times.txt");
@@ -105,6 +114,20 @@ TEST(MusicWaveTest, MainPlaysOnTheMenuAndTheDangerLayerSwellsAsTheHazardNears) {
     EXPECT_GT(onMenu, 0.02);  // clearly audible, not the silence of a game without music
     EXPECT_GT(hazardFar, 0.02);
     EXPECT_GT(hazardNear, 1.2 * hazardFar);
+}
+
+TEST(MusicWaveTest, MusicSetToZeroLeavesTheMenuSilent) {
+    test_support::TempDir dir;
+    const auto wav = dir.path() / "out.wav";
+    const int played = Record(dir, wav, true);
+    if (played == 2) GTEST_SKIP() << "OpenAL Soft's wave output is not available here";
+    ASSERT_EQ(played, 0);
+    double menu[2];
+    std::ifstream times(dir.path() / "times.txt");
+    ASSERT_TRUE(times >> menu[0] >> menu[1]);
+    test_support::Wave w;
+    ASSERT_TRUE(test_support::ReadWave(wav, w));
+    EXPECT_LT(test_support::Rms(w, menu[0], menu[1]), 0.001);
 }
 
 }  // namespace

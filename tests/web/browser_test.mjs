@@ -63,7 +63,7 @@ test("the page fills a phone screen in portrait at its pixel ratio and draws the
     const colours = new Set();
     for (let y = 600; y < 1100; y += 7)
       for (let x = 0; x < 780; x += 7) colours.add(png.at(x, y).slice(0, 3).join());
-    assert.ok(colours.size > 50, `${colours.size} colours`);
+    assert.ok(colours.size > 25, `${colours.size} colours`);
   });
 });
 

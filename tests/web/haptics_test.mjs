@@ -54,11 +54,27 @@ async function playFirstRoom({ vibration }) {
     await page.waitForTimeout(600);  // the help slides in
     // "GOT IT" sits 450 reference pixels above the bottom of the screen, in its middle.
     await page.mouse.click(kWidth / 2, kHeight - 450 * kWidth / 1080);
-    // Up once past the middle of the first cell to the left: the turn is made in that column.
-    await until(() => window.tessel.state().game.player.gridPos[0] < -0.6);
-    await page.keyboard.down("ArrowUp");
-    await until(() => window.tessel.state().game.player.direction[1] === 1, null, 2000);
-    await page.keyboard.up("ArrowUp");
+    // Left along the row of pieces for three of them, up to the row below the top wall, right to
+    // the door's column, up through the door, and left into the next room's side wall. Each key
+    // goes down past the middle of the cell before the turn, so the turn is made on that cell.
+    const [x0, y0] = (await game()).player.gridPos;
+    // Waits until the character's x (axis 0) or y (1) from the start is past `beyond`, on the
+    // side `sign` says, then turns.
+    const turn = async (key, direction, [axis, sign, beyond]) => {
+      await until(([a, g, b, o]) => g * (window.tessel.state().game.player.gridPos[a] - o - b) > 0,
+                  [axis, sign, beyond, axis === 0 ? x0 : y0], 20000)
+          .catch(async (e) => {
+            throw new Error(`before ${key}: ${JSON.stringify((await game()).player)} from ${x0}, ${y0}: ${e}`);
+          });
+      await page.keyboard.down(key);
+      await until((d) => window.tessel.state().game.player.direction.join() === d,
+                  direction.join(), 2000);
+      await page.keyboard.up(key);
+    };
+    await turn("ArrowUp", [0, 1], [0, -1, -7.6]);
+    await turn("ArrowRight", [1, 0], [1, 1, 6.6]);
+    await turn("ArrowUp", [0, 1], [0, 1, -1.4]);
+    await turn("ArrowLeft", [-1, 0], [1, 1, 9.6]);
     await until(() => window.tessel.state().game.player.causeOfDeath !== "", null, 30000);
 
     const end = await game();
@@ -75,7 +91,7 @@ test("a match's pieces, door and death reach navigator.vibrate, and nothing when
      async () => {
   const on = await playFirstRoom({ vibration: true });
   assert.equal(on.end.vibration, true);
-  assert.ok(on.end.player.gridPos[1] > 12, `passed the first door: ${JSON.stringify(on.end)}`);
+  assert.ok(on.end.player.gridPos[1] > 5, `passed the first door: ${JSON.stringify(on.end)}`);
   const is = (p, pattern) => JSON.stringify(p) === JSON.stringify(pattern);
   const ticks = on.vibrations.filter((p) => is(p, [20])).length;
   const doors = on.vibrations.filter((p) => is(p, [50, 70, 50])).length;

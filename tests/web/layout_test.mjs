@@ -11,7 +11,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-  element, frames, kSkip, launch, missingPrerequisite, openGame, press, serve, state, watchConsole,
+  element, frames, kSkip, missingPrerequisite, press, serve, state, withGamePage,
 } from "./support.mjs";
 
 const missing = await missingPrerequisite();
@@ -25,19 +25,6 @@ before(async () => { server = await serve(); });
 after(async () => { await server.close(); });
 
 const shotDir = process.env.TESSEL_WEB_SCREENSHOT_DIR;
-
-async function withPage(options, fn) {
-  const browser = await launch(options);
-  try {
-    const page = browser.context.pages()[0] || await browser.context.newPage();
-    const log = watchConsole(page);
-    await openGame(page, server.url, { frames: 10 });
-    await fn(page);
-    assert.deepEqual(log.errors(), [], "console errors");
-  } finally {
-    await browser.close();
-  }
-}
 
 // Asks for the match with the left arrow key; the first match of a run shows the help screen
 // first.
@@ -85,7 +72,7 @@ const sizes = [
 
 for (const size of sizes) {
   test(`every screen fits at ${size.width}x${size.height}`, async () => {
-    await withPage(size, async (page) => {
+    await withGamePage(server.url, size, async (page) => {
       const found = {};
       const look = async (screen, wait = 20) => {
         await frames(page, wait);
@@ -132,7 +119,7 @@ for (const size of sizes) {
 }
 
 test("a phone turned sideways shows the turn-your-phone hint beside the board", async () => {
-  await withPage({ width: 844, height: 390, scale: 1, touch: true }, async (page) => {
+  await withGamePage(server.url, { width: 844, height: 390, scale: 1, touch: true }, async (page) => {
     const hint = () => page.evaluate(() => {
       const r = document.getElementById("turn-hint").getBoundingClientRect();
       const c = document.getElementById("canvas").getBoundingClientRect();

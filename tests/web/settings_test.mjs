@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-  element, kSkip, launch, missingPrerequisite, openGame, press, serve, state, watchConsole,
+  element, kSkip, missingPrerequisite, openGame, press, serve, state, withGamePage,
 } from "./support.mjs";
 
 const missing = await missingPrerequisite();
@@ -18,21 +18,8 @@ let server;
 before(async () => { server = await serve(); });
 after(async () => { await server.close(); });
 
-async function withPage(options, fn) {
-  const browser = await launch(options);
-  try {
-    const page = browser.context.pages()[0] || await browser.context.newPage();
-    const log = watchConsole(page);
-    await openGame(page, server.url, { frames: 10 });
-    await fn(page);
-    assert.deepEqual(log.errors(), [], "console errors");
-  } finally {
-    await browser.close();
-  }
-}
-
 test("settings chosen on the settings screen apply at once and survive a reload", async () => {
-  await withPage({ width: 390, height: 844, scale: 1, touch: true }, async (page) => {
+  await withGamePage(server.url, { width: 390, height: 844, scale: 1, touch: true }, async (page) => {
     await press(page, "SettingsButton", true);
     for (let i = 0; i < 10; ++i) await press(page, "MusicDown", true);
     await press(page, "VibrationButton", true);

@@ -125,13 +125,22 @@ export async function openGame(page, url, { frames = 2 } = {}) {
   return firstFrame;
 }
 
-export const state = (page) => page.evaluate(() => window.tessel.state());
+// Runs `fn(page)` on the game at `url` in a fresh browser profile launched with `options`, and
+// fails on any console error.
+export async function withGamePage(url, options, fn) {
+  const browser = await launch(options);
+  try {
+    const page = browser.context.pages()[0] || await browser.context.newPage();
+    const log = watchConsole(page);
+    await openGame(page, url, { frames: 10 });
+    await fn(page);
+    if (log.errors().length) throw new Error("console errors: " + JSON.stringify(log.errors()));
+  } finally {
+    await browser.close();
+  }
+}
 
-// Waits until the game has drawn `n` more frames.
-export const frames = async (page, n) => {
-  const now = (await state(page)).frames;
-  await page.waitForFunction((f) => window.tessel.state().frames >= f, now + n, { timeout: 30000 });
-};
+export const state = (page) => page.evaluate(() => window.tessel.state());
 
 // The UI element whose object path ends with `name`, as the last frame drew it.
 export async function element(page, name) {
@@ -215,6 +224,12 @@ export function decodePng(buffer) {
   }
   return { width, height, rgba, at: (x, y) => [...rgba.subarray((y * width + x) * 4, (y * width + x) * 4 + 4)] };
 }
+
+// Waits for `n` of the page's animation frames.
+export const frames = (page, n) => page.evaluate((k) => new Promise((resolve) => {
+  const next = () => (--k <= 0 ? resolve() : requestAnimationFrame(next));
+  requestAnimationFrame(next);
+}), n);
 
 // A quick finger stroke from `from` to `to` (CSS pixels) through the DevTools protocol: the
 // finger lands, jumps to the end two frames later and lifts after six more.

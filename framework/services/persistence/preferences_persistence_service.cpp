@@ -21,7 +21,7 @@ void PreferencesPersistenceService::StoreText(const std::string& id, const std::
     engine::PreferencesStore& store = Store();
     store.SetString(id, text);
     // A store that cannot write logs the error itself; the values stay in memory and play goes on.
-    store.Flush();
+    static_cast<void>(store.Flush());
 }
 
 bool PreferencesPersistenceService::Sync() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
+#include "engine/core/scope_exit.h"
 #include "framework/services/popups/popup_service.h"
 
 namespace corvant::plinth::services::popups {
@@ -36,10 +37,7 @@ void Popup::Hide() {
 
 void Popup::CompleteHiding() {
     // The popup goes whatever its hooks or subscribers do.
-    struct DestroyAtEnd {
-        Popup* self;
-        ~DestroyAtEnd() { engine::Destroy(&self->sceneObject()); }
-    } destroy{this};
+    engine::ScopeExit destroy([this] { engine::Destroy(&sceneObject()); });
     OnBeforeHide();
     OnHidden.Invoke(*this);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/requirements.h"
+#include "engine/core/scope_exit.h"
 #include "framework/services/flags/flag_service.h"
 #include "framework/services/layering/layering_service.h"
 #include "framework/services/layering/ui_layer.h"
@@ -132,10 +133,7 @@ void PopupService::HidePopup(std::type_index popupClass) {
     // The flags are lowered and the entry let go even when a hook or subscriber fails; a hide
     // asked for meanwhile (by a subscriber, or by a flag listener) is ignored.
     entry.hiding = true;
-    struct ClearHiding {
-        Entry& entry;
-        ~ClearHiding() { entry.hiding = false; }
-    } clear{entry};
+    engine::ScopeExit clear([&entry] { entry.hiding = false; });
     try {
         entry.instanceHandle.HidePopup();
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/scope_exit.h"
 #include "framework/data/mapping/string_mapping.h"
 
 namespace corvant::plinth::services::visual_effects {
@@ -29,10 +30,7 @@ VfxService::Probe VfxService::ProbeTemplate(const engine::TemplateRef& prototype
     // Built switched off and removed at once: none of its code runs.
     engine::SceneObject* copy =
         engine::Instantiate(*prototype, nullptr, engine::InstantiateOptions{.inactive = true});
-    struct Remove {
-        engine::SceneObject* object;
-        ~Remove() { object->engine().DestroyImmediate(object); }
-    } remove{copy};
+    engine::ScopeExit remove([copy] { copy->engine().DestroyImmediate(copy); });
     VisualEffectBase* effect = copy->GetComponent<VisualEffectBase>();
     if (poolable) {
         auto* pooled = dynamic_cast<PoolableVisualEffect*>(effect);

@@ -1,8 +1,13 @@
 #include "game/ingame_scene/camera_module/camera_controller.h"
 
+#include <cmath>
+
 #include "engine/assets/fields.h"
 #include "engine/core/requirements.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "game/ingame_scene/player_module/ingame_scene_link.h"
+#include "game/ingame_scene/player_module/player.h"
 
 namespace corvant::tessel::ingame_scene::camera_module {
 
@@ -44,6 +49,9 @@ void CameraController::Start() {
     cameraSelector->ValueChanged.Add(this, [](CameraProfile* const&, CameraProfile* const& now) {
         if (now) now->Activate();
     });
+    if (auto* link = player_module::IngameSceneLink::Active())
+        if (player_module::Player* p = link->ScenePlayer())
+            p->Died.Add(this, [this] { Shake(kDeathShakeDuration, kDeathShakeAmplitude); });
 }
 
 CameraProfile* CameraController::ActiveProfile() const {
@@ -52,6 +60,29 @@ CameraProfile* CameraController::ActiveProfile() const {
 
 void CameraController::LateUpdate() {
     if (CameraProfile* profile = ActiveProfile()) profile->LateUpdate(engine::Time::deltaTime());
+    StepShake(engine::Time::deltaTime());
+}
+
+void CameraController::Shake(float duration, float amplitude) {
+    if (!camera || duration <= 0) return;
+    if (shakeLeft_ <= 0) shakeBase_ = camera->sceneObject().localPosition();
+    shakeDuration_ = shakeLeft_ = duration;
+    shakeAmplitude_ = amplitude;
+}
+
+void CameraController::StepShake(float dt) {
+    if (shakeLeft_ <= 0 || !camera) return;
+    shakeLeft_ -= dt;
+    engine::SceneObject& cam = camera->sceneObject();
+    if (shakeLeft_ <= 0) {
+        cam.SetLocalPosition(shakeBase_);
+        return;
+    }
+    // Two incommensurate wobbles, fading out: a jolt, not a sway.
+    const float t = shakeDuration_ - shakeLeft_;
+    const float size = shakeAmplitude_ * shakeLeft_ / shakeDuration_;
+    cam.SetLocalPosition(shakeBase_ +
+                         engine::Vec3{std::sin(t * 71.f), std::cos(t * 53.f), 0} * size);
 }
 
 void CameraController::OnDestroy() {

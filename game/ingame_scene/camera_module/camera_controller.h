@@ -1,6 +1,7 @@
 // CameraController: the in-game scene's camera. When it starts it builds the shared camera
 // state, a default profile and one profile per designer setup, and a flag selector over them;
-// every frame (after the character has moved) it steps the selected profile.
+// every frame (after the character has moved) it steps the selected profile. When the character
+// dies it shakes the camera for a moment.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,8 @@ namespace corvant::tessel::ingame_scene::camera_module {
 
 class CameraController : public engine::Component {
   public:
+    static constexpr float kDeathShakeDuration = 0.4f;
+    static constexpr float kDeathShakeAmplitude = 0.25f;  // world units
     struct Setup {
         std::vector<std::string> flags;
         std::vector<std::string> invertedFlags;
@@ -39,12 +42,20 @@ class CameraController : public engine::Component {
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Jolts the camera about where it stands, fading out over `duration` seconds.
+    void Shake(float duration, float amplitude);
+    bool Shaking() const { return shakeLeft_ > 0; }
+
     // The profile the flags select now; null before the controller has started.
     CameraProfile* ActiveProfile() const;
     const std::shared_ptr<CameraState>& State() const { return cameraState; }
 
   private:
+    void StepShake(float dt);
+
     std::vector<std::unique_ptr<CameraProfile>> profiles_;
+    float shakeLeft_ = 0, shakeDuration_ = 0, shakeAmplitude_ = 0;
+    engine::Vec3 shakeBase_;
     std::unique_ptr<plinth::services::flags::flag_listeners::SelectByFlags<CameraProfile*>>
         cameraSelector;
     std::shared_ptr<CameraState> cameraState;

@@ -25,6 +25,7 @@ void CameraProfile::Configs::Describe(engine::Fields& f) {
     f("gridOffset", gridOffset);
     f("fitRoomWidth", fitRoomWidth);
     f("widthMargin", widthMargin);
+    f("maxFitSize", maxFitSize);
     if (f.loading() && !(lerpTime >= 0)) f.Fail("lerpTime must not be negative");
     if (f.loading() && !(size > 0)) f.Fail("size must be above 0");
     if (f.loading() && !(widthMargin >= 0)) f.Fail("widthMargin must not be negative");
@@ -85,9 +86,15 @@ void CameraProfile::LateUpdate(float dt) {
         if (configs.clampByRoom)
             target.x = ClampToRoom(target.x, room->Position(), room->Size(), border());
         if (configs.fitRoomWidth) {
-            target.x = static_cast<float>(room->Position().x) + configs.gridOffset.x;
-            size = std::max(size,
-                            WidthFittingSize(room->Size().x, configs.widthMargin, camera.aspect()));
+            const float fit =
+                WidthFittingSize(room->Size().x, configs.widthMargin, camera.aspect());
+            if (configs.maxFitSize > 0 && fit > configs.maxFitSize) {
+                size = std::max(size, configs.maxFitSize);
+                target.x = ClampToRoom(target.x, room->Position(), room->Size(), border());
+            } else {
+                target.x = static_cast<float>(room->Position().x) + configs.gridOffset.x;
+                size = std::max(size, fit);
+            }
         }
     }
 

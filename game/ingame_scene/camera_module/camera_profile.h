@@ -4,7 +4,8 @@
 // is measured once, from where the pivot stands when the profile is made. A profile that fits
 // the room's width centres the view on the room and widens it (never narrows it below its size)
 // so that the whole room and a margin of `widthMargin` cells on each side stay on the screen,
-// whatever the screen's shape.
+// whatever the screen's shape, up to `maxFitSize` (when above 0): a room wider than that is
+// followed along with the character, inside its walls, so that a wide room does not shrink it.
 #pragma once
 
 #include <memory>
@@ -40,6 +41,7 @@ class CameraProfile {
         engine::Vec2 gridOffset;
         bool fitRoomWidth = false;
         float widthMargin = 0.5f;
+        float maxFitSize = 0;
 
         void Describe(engine::Fields& f);
     };

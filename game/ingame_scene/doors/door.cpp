@@ -1,6 +1,7 @@
 // Door: the label, the watch over the carried count, and the opening sequence.
 #include "game/ingame_scene/doors/door.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,7 @@ void Door::Init(int32_t requirement) {
     hazards_.clear();
     for (hazards::Hazard* h : sceneObject().GetComponentsInChildren<hazards::Hazard>())
         hazards_.emplace_back(h);
+    opening_ = false;
     UpdateText();
     opened_ = false;
 }
@@ -45,16 +47,19 @@ void Door::OnPlayerEnteredRoom() {
         watching_ = true;
     }
     CheckForEnough(player_->PieceCount());
+    UpdateText();
 }
 
 void Door::OnPlayerLeftRoom() {
     if (!watching_) return;
     player_->PieceCountChanged.Remove(this, &Door::OnPieceCountChanged);
     watching_ = false;
+    UpdateText();
 }
 
 void Door::OnPieceCountChanged(int32_t endValue, int32_t delta) {
     if (delta > 0) CheckForEnough(endValue);
+    UpdateText();
 }
 
 void Door::CheckForEnough(int32_t pieceCount) {
@@ -64,10 +69,18 @@ void Door::CheckForEnough(int32_t pieceCount) {
 }
 
 void Door::UpdateText() {
-    if (text) text->SetText(std::to_string(requirement_ - receivedItems_));
+    if (!text) return;
+    // While the character carries pieces towards it, the label counts them against the
+    // requirement ("2/3"); otherwise, and once the pieces go in, it shows what is still needed.
+    const int32_t carried = watching_ && !opening_ && player_ ? player_->PieceCount() : 0;
+    text->SetText(carried > 0 ? std::to_string(std::min(carried, requirement_)) + "/" +
+                                    std::to_string(requirement_)
+                              : std::to_string(requirement_ - receivedItems_));
 }
 
 void Door::OnOpenStart() {
+    opening_ = true;
+    UpdateText();
     OpenSequenceStart.Invoke();
 }
 

@@ -1,4 +1,5 @@
-// Door: the door in the gap of a room's top wall. Its label counts the pieces still needed; while
+// Door: the door in the gap of a room's top wall. Its label counts the pieces still needed, or the
+// carried ones against the requirement ("2/3") while the character brings pieces to it; while
 // the character is in its room it watches the carried count and, the first time the count reaches
 // the requirement, raises OnCollectedEnough. The character consumes pieces into it (ShowConsume)
 // and then opens it: the indicators fade, the hazards of its hierarchy switch off their hit
@@ -31,7 +32,7 @@ class Door : public engine::Component {
     // How long after the opening sequence the door switches itself off.
     static constexpr float kDeactivateDelay = 1.5f;
 
-    engine::Ref<engine::TextMesh> text;           // the label: pieces still needed
+    engine::Ref<engine::TextMesh> text;           // the label
     engine::Ref<engine::CanvasGroup> indicators;  // faded out when the door opens
     engine::SceneEvent OnCollectedEnough;         // once, when enough pieces are carried
     engine::SceneEvent OpenSequenceStart;         // the character begins to open the door
@@ -74,6 +75,7 @@ class Door : public engine::Component {
     int32_t requirement_ = 3;
     bool collectedEnough_ = false;
     bool opened_ = false;
+    bool opening_ = false;
     bool watching_ = false;
     engine::Function<void()> openCallback_;
 };

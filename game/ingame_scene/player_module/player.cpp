@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "game/ingame_scene/doors/door.h"
+#include "game/ingame_scene/hazards/approaching_hazard.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/pieces/collectable_piece.h"
 #include "game/ingame_scene/player_module/player_body.h"
@@ -97,7 +98,12 @@ void Player::State::OnNewDoor(doors::Door&) {}
 void Player::State::OnGameStart() {}
 
 void Player::State::OnHitBy(hazards::Hazard& hazard) {
-    Context().causeOfDeath = "hit by " + hazard.sceneObject().name();
+    Player& player = Context();
+    player.causeOfDeath = "hit by " + hazard.sceneObject().name();
+    // Walls, spitters and door hazards are all walked into.
+    player.deathCause = hazard.IsProjectile() ? DeathCause::Shot
+                        : hazard.GetComponent<hazards::ApproachingHazard>() ? DeathCause::RisingWall
+                                                                            : DeathCause::Wall;
     ChangeState(std::make_shared<DeadState>());
 }
 
@@ -144,6 +150,9 @@ void Player::IdleState::TryEnterDoor() {
     if (player.PieceCount() < door->Requirement()) {
         player.causeOfDeath = "door wanted " + std::to_string(door->Requirement()) +
                               " pieces, carried " + std::to_string(player.PieceCount());
+        player.deathCause = DeathCause::Door;
+        player.doorRequired = door->Requirement();
+        player.doorCarried = player.PieceCount();
         ChangeState(std::make_shared<DeadState>());
     } else {
         ChangeState(std::make_shared<OpeningDoorState>(*door));
@@ -158,6 +167,8 @@ void Player::OpeningDoorState::Begin() {
     doors::Door& door = *currentDoor_;
     body.Mover().SnapForward();
     body.Mover().canMove = false;
+    // Turns asked now are kept by the input and taken on the first cell past the door.
+    body.Mover().SetDirectionLocked(true);
     player.FireOpeningDoor();
     door.OnOpenStart();
     // The callbacks keep this state alive: the machine may have moved on (a hit) before the tail
@@ -181,6 +192,7 @@ void Player::OpeningDoorState::OnDoorOpened() {
     // A hit while the door opened has already ended the match: the character stays dead where
     // it stands.
     if (player.fsm.CurrentState().get() != this) return;
+    player.Body()->Mover().SetDirectionLocked(false);
     player.Body()->Mover().canMove = true;
     player.FireDoorOpened();
     ChangeState(std::make_shared<IdleState>());

@@ -125,6 +125,11 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
     // What ended the match ("hit by <object>", or the door that wanted more pieces); empty while
     // the character lives.
     std::string causeOfDeath;
+    // The same, as the result screen tells it: the kind, and for a door what it needed and got.
+    enum class DeathCause { None, Door, Shot, RisingWall, Wall };
+    DeathCause deathCause = DeathCause::None;
+    int32_t doorRequired = 0;
+    int32_t doorCarried = 0;
 
     Player() = default;
     Player(const Player&) = delete;

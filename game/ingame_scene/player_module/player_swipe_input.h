@@ -2,6 +2,8 @@
 // last positions while a finger (or the mouse button) is down and recognises a swipe when the
 // pointer has moved fast enough over the last samples; its Direction is the swipe's dominant axis
 // in the frame it is recognised, and zero otherwise. One long drag can make several swipes.
+// Speeds count in reference pixels (a 1080x1920 layout matched to the screen, as the canvases
+// are), so the threshold is the same speed across the screen on a 1x window and a 3x phone.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ class PlayerSwipeInput : public engine::Component, public grids::IGridDirectionP
 
     int32_t maxbuffer = 10;
     int32_t minFrames = 5;
-    // Pixels per second a swipe must exceed.
+    // Reference pixels per second a swipe must exceed.
     int32_t SwipeThreshold = 2500;
 
     void Describe(engine::Fields& f) override;
@@ -36,14 +38,20 @@ class PlayerSwipeInput : public engine::Component, public grids::IGridDirectionP
     bool GetSwipeDown() const { return SwipeDown_; }
     bool isDragging() const { return isDragging_; }
     std::size_t BufferedSamples() const { return TouchBuffer_.size(); }
+    // Swipes recognised so far, left or right and up or down (for the browser's debug hook).
+    int32_t SidewaysSwipes() const { return sidewaysSwipes_; }
+    int32_t VerticalSwipes() const { return verticalSwipes_; }
 
   private:
     void Reset();
-    void Sample();
+    // Buffers the pointer and recognises a swipe once the buffer holds `fewestSamples`.
+    void Sample(int32_t fewestSamples);
+    void SetFlags();
 
     bool tap_ = false, SwipeLeft_ = false, SwipeRight_ = false, SwipeUp_ = false,
          SwipeDown_ = false;
     bool isDragging_ = false;
+    int32_t sidewaysSwipes_ = 0, verticalSwipes_ = 0;
     float Timer_ = 0;
     engine::Vec2 StartTouch_;
     engine::Vec2 SwipeDelta_;

@@ -4,6 +4,7 @@
 #include "engine/core/requirements.h"
 #include "engine/tween/tweens.h"
 #include "framework/services/service_manager.h"
+#include "game/ingame_scene/player_module/player.h"
 #include "game/metagame/tessel_match.h"
 #include "game/metagame/tessel_metagame_service.h"
 #include "game/quests/tessel_quest_service.h"
@@ -16,15 +17,36 @@ void MatchResultPopup::Describe(engine::Fields& f) {
     f("GameOverAnimationFinished", GameOverAnimationFinished);
     f("questPanel", questPanel);
     f.Required("scoreText", scoreText);
+    f("causeText", causeText);
     f("newHighScoreText", newHighScoreText);
     f.Required("retryButton", retryButton);
 }
 
-void MatchResultPopup::Prepare(metagame::TesselMatch& match) {
+std::string MatchResultPopup::CauseLine(const player_module::Player& player) {
+    using Cause = player_module::Player::DeathCause;
+    switch (player.deathCause) {
+        case Cause::Door:
+            return engine::Format("The door needed {0} {1} \u2014 you had {2}", player.doorRequired,
+                                  player.doorRequired == 1 ? "piece" : "pieces",
+                                  player.doorCarried);
+        case Cause::Shot:
+            return "Hit by a shot";
+        case Cause::RisingWall:
+            return "Caught by the rising wall";
+        case Cause::Wall:
+            return "Walked into a wall";
+        case Cause::None:
+            break;
+    }
+    return "";
+}
+
+void MatchResultPopup::Prepare(metagame::TesselMatch& match, const std::string& cause) {
     Init();
     GameOverAnimationStart.Invoke();
     score_ = match.GetScore();
     scoreText->SetText(engine::Format(kScoreFormat, score_));
+    if (causeText) causeText->SetText(cause);
     HighScoreTextActive(match);
     engine::SceneObject& self = sceneObject();
     const engine::Vec3 scale = self.localScale();

@@ -1,7 +1,10 @@
-// MatchResultPopup: the screen shown when the character dies: the distance as "{0}m", a note for
-// a new high score, the daily quest panel, and a retry button. It scales in over 0.5 s; retrying
+// MatchResultPopup: the screen shown when the character dies: the distance as "{0}m", what ended
+// the match in the player's words, a note for a new high score, the daily quest panel, and a
+// retry button. It scales in over 0.5 s; retrying
 // hides it, which runs the close listeners (the scene's reload).
 #pragma once
+
+#include <string>
 
 #include "engine/assets/scene_event.h"
 #include "engine/core/event.h"
@@ -18,6 +21,9 @@ class TesselMetagameService;
 namespace corvant::tessel::quests {
 class TesselQuestService;
 }
+namespace corvant::tessel::ingame_scene::player_module {
+class Player;
+}
 
 namespace corvant::tessel::ingame_scene::ui {
 
@@ -30,14 +36,18 @@ class MatchResultPopup : public plinth::services::popups::Popup {
     engine::SceneEvent GameOverAnimationFinished;
     engine::Ref<engine::SceneObject> questPanel;
     engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> causeText;
     engine::Ref<engine::SceneObject> newHighScoreText;
     engine::Ref<engine::Button> retryButton;
 
     void Describe(engine::Fields& f) override;
     void Verify() override {}
 
-    // Shows the finished match; runs before the popup is initialised.
-    void Prepare(metagame::TesselMatch& match);
+    // What ended `player`'s match, as the result screen says it ("Hit by a shot").
+    static std::string CauseLine(const player_module::Player& player);
+
+    // Shows the finished match and what ended it; runs before the popup is initialised.
+    void Prepare(metagame::TesselMatch& match, const std::string& cause);
     void Init();
     void HighScoreTextActive(metagame::TesselMatch& match);
     void OnAnimationOver() { GameOverAnimationFinished.Invoke(); }

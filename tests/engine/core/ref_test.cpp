@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/assert.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 
@@ -69,6 +70,22 @@ TEST(RefTest, LookupsFindComponentsByInterfaceInHierarchyOrder) {
     EXPECT_EQ(root->Find("A/A1"), a1);
     EXPECT_EQ(engine.FindObject("/Root/A/A1"), a1);
     EXPECT_EQ(root->Find("A/missing"), nullptr);
+}
+
+// Reaching through a dead reference is caught where it happens in builds with assertions, with the
+// place and the reason in the log, instead of as a crash somewhere behind the null pointer.
+TEST(RefDeathTest, DereferencingADeadRefAbortsNamingTheCheck) {
+#if TESSEL_ASSERTIONS
+    Engine engine;
+    auto* obj = engine.CreateObject("A");
+    Ref<Target> ref(obj->AddComponent<Target>());
+    engine.Destroy(obj);
+    engine.Frame(0.016f);
+    EXPECT_DEATH(ref->Hit(), "assertion failed: target: a Ref was dereferenced.*ref.h:[0-9]+");
+    EXPECT_DEATH((*ref).Hit(), "ref.h:[0-9]+");
+#else
+    GTEST_SKIP() << "assertions are compiled out of optimised builds";
+#endif
 }
 
 }  // namespace

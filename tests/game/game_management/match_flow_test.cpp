@@ -1,9 +1,12 @@
 // Start-up and the match flow on the shipped in-game scene, headless.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
+#include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
@@ -13,7 +16,9 @@
 #include "framework/services/popups/popup_service.h"
 #include "framework/services/service_manager.h"
 #include "game/flag_ids.h"
+#include "game/ingame_scene/camera_module/camera_controller.h"
 #include "game/ingame_scene/grid_follow_player.h"
+#include "game/ingame_scene/hazards/approaching_hazard.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
@@ -64,6 +69,9 @@ class MatchFlowTest : public ::testing::Test {
         Player().HitBy(
             *Scene().hazard->sceneObject().GetComponent<ts::ingame_scene::hazards::Hazard>());
     }
+    // Frames past the death beat, after which the result screen is up.
+    static constexpr int kBeatFrames =
+        static_cast<int>(ts::ingame_scene::TesselIngameScene::kDeathBeat * 60) + 2;
     void Retry() {
         Popups().HidePopup<ui::MatchResultPopup>();
         Step(3);
@@ -75,7 +83,7 @@ class MatchFlowTest : public ::testing::Test {
         Popups().HidePopup<ui::HelpPopup>();
         Step(2);
         Kill();
-        Step(2);
+        Step(kBeatFrames);
         Retry();
     }
 
@@ -169,7 +177,7 @@ TEST_F(MatchFlowTest, TheHelpScreenHoldsTheFirstMatchOnlyAndTheMenuFadesAway) {
     EXPECT_TRUE(Player().Body()->Mover().canMove);
 
     Kill();
-    Step(2);
+    Step(kBeatFrames);
     EXPECT_FALSE(flags->IsRaised(ts::FlagIds::GameIsInMatch));
     Retry();
     Turn();
@@ -211,6 +219,11 @@ TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
     ts::metagame::TesselMatch& match = *Scene().match();
     Kill();
     Step(1);
+    // The death beat: the board stays in view, the camera shakes, the result waits.
+    EXPECT_FALSE(Shown(typeid(ui::MatchResultPopup)));
+    EXPECT_TRUE(engine.FindObjectOfType<ts::ingame_scene::camera_module::CameraController>()
+                    ->Shaking());
+    Step(kBeatFrames);
     EXPECT_EQ(match.GetCollectedOrbs(), 3);
     EXPECT_EQ(match.GetScore(), 12);
     EXPECT_TRUE(match.BeatHighScore());
@@ -223,6 +236,50 @@ TEST_F(MatchFlowTest, TheMatchRecordsPiecesAndDistanceAndTheResultShowsThem) {
     EXPECT_TRUE(result->newHighScoreText->activeSelf());
     EXPECT_TRUE(log.Contains("Player Dead"));
     (void)quests;
+}
+
+TEST_F(MatchFlowTest, TheResultSaysWhatEndedTheMatch) {
+    namespace hz = ts::ingame_scene::hazards;
+    struct Case {
+        const char* line;
+        engine::Function<void()> die;
+    };
+    // A hazard of the first room that is neither the rising wall nor a shot: a wall.
+    auto roomHazard = [this]() -> hz::Hazard& {
+        for (hz::Hazard* h : engine.FindObjectsOfType<hz::Hazard>())
+            if (!h->IsProjectile() && !h->GetComponent<hz::ApproachingHazard>()) return *h;
+        throw std::runtime_error("no wall");
+    };
+    Case cases[] = {
+        {"Walked into a wall", [&] { Player().HitBy(roomHazard()); }},
+        {"Caught by the rising wall", [&] { Kill(); }},
+        {"Hit by a shot",
+         [&] {
+             engine::SceneObject* shot =
+                 engine::Instantiate("templates/hazards/projectile.template.json");
+             Player().HitBy(*shot->GetComponentInChildren<hz::Hazard>());
+         }},
+        // Straight up the empty middle column into the first door, which takes one piece.
+        {"The door needed 1 piece \u2014 you had 0",
+         [&] {
+             Player().Body()->Mover().TurnTo({0, 1});
+             for (int i = 0; i < 300 && !Player().causeOfDeath.size(); ++i) Step(1);
+         }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Turn();
+        Step(1);
+        Popups().HidePopup<ui::HelpPopup>();
+        Step(1);
+        c.die();
+        Step(kBeatFrames);
+        ASSERT_TRUE(Shown(typeid(ui::MatchResultPopup)));
+        auto* result = engine.FindObjectOfType<ui::MatchResultPopup>();
+        ASSERT_TRUE(result && result->causeText);
+        EXPECT_EQ(result->causeText->text(), c.line);
+        Retry();
+    }
 }
 
 TEST_F(MatchFlowTest, IndicatorsShowTheBalanceAndBestAndFollowTheirChanges) {

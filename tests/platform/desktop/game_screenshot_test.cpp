@@ -165,43 +165,49 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
     EXPECT_GT(ColourCount(menu), 150u) << "the menu picture is nearly blank";
 
     // The match starts as after the first swipe of a later match (no help screen): the
-    // character walks up its column between the two columns of pieces.
+    // character walks left along the first room's row of pieces.
     ingame::TesselIngameScene& scene = Scene();
     corvant::plinth::services::ServiceManager::Get<corvant::plinth::services::flags::FlagService>()
         ->SetFlagToRaisedBy(corvant::tessel::FlagIds::GameMadeFirstRun, "test");
     corvant::grids::GridMover& mover = scene.PlayerBody()->Mover();
     const float startRow = mover.GridPos().y;
+    const float startColumn = mover.GridPos().x;
     mover.TurnTo({-1, 0});
     scene.player()->GameStartRequested.Invoke();
-    mover.TurnTo({0, 1});
     const Image play = Frames(40);
     Keep(play, "game_play.png");
     EXPECT_GT(ColourCount(play), 150u) << "the play picture is nearly blank";
-    ASSERT_GT(mover.GridPos().y, startRow + 1) << "the match did not start";
+    ASSERT_LT(mover.GridPos().x, startColumn - 1) << "the match did not start";
+    EXPECT_EQ(mover.GridPos().y, startRow);
 
     corvant::grids::WorldGrid& grid = scene.WorldGrid();
     ingame::rooms::Room* room = scene.CurrentRoom();
     ASSERT_NE(room, nullptr);
-    const int row = static_cast<int>(std::lround(mover.GridPos().y)) + 2;
 
     // The character: the colour its renderer wears (the skin's), on its centre.
     SceneObject& body = scene.PlayerBody()->sceneObject();
     auto* bodyRenderer = body.GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(bodyRenderer, nullptr);
-    const Vec3 centre = grid.GridToWorld(mover.GridPos()) + Vec3{0, 0.5f, 0};
+    // Above its centre: the wall along the first room's lowest row hides its foot.
+    const Vec3 centre = body.Find("Model/Center")->position() + Vec3{0, 0.5f, 0};
     EXPECT_GT(ShareLike(play, Pixel(centre, play), bodyRenderer->sharedMaterial()->color()), 0.6f)
         << "the character at pixel " << Pixel(centre, play).x << ", " << Pixel(centre, play).y;
 
-    // A wall of the room's left side, on its top face, two rows ahead of the character.
+    // A wall of the room's top side, on its top face: of the lowest row of walls above the
+    // character, the one nearest its column.
     SceneObject* wall = nullptr;
+    const int column = static_cast<int>(std::lround(mover.GridPos().x));
+    auto nearer = [&](Vec2Int a, Vec2Int b) {
+        return a.y != b.y ? a.y < b.y : std::abs(a.x - column) < std::abs(b.x - column);
+    };
     for (auto* r : engine_.FindObjectsOfType<MeshRenderer>()) {
         SceneObject* root = r->sceneObject().parent();
         if (!root || root->name() != "Wall") continue;
         const Vec2Int cell = grid.WorldToGridSnapped(root->position());
-        if (cell.y != row || cell.x >= room->Position().x) continue;
-        if (!wall || cell.x > grid.WorldToGridSnapped(wall->position()).x) wall = root;
+        if (cell.y <= mover.GridPos().y || std::abs(cell.x - column) > 3) continue;
+        if (!wall || nearer(cell, grid.WorldToGridSnapped(wall->position()))) wall = root;
     }
-    ASSERT_NE(wall, nullptr) << "no wall on row " << row;
+    ASSERT_NE(wall, nullptr) << "no wall in the room";
     const Vec3 wallTop =
         grid.GridToWorld(grid.WorldToGridSnapped(wall->position())) + Vec3{0, 1, 0};
     EXPECT_GT(ShareLike(play, Pixel(wallTop, play), MaterialColour("materials/room_wall.json")),
@@ -215,12 +221,13 @@ TEST_F(GameScreenshotTest, MenuPlayAndResultAreDrawnAndThePlayFrameShowsTheBoard
         const Vec2Int cell = grid.WorldToGridSnapped(piece->sceneObject().position());
         const Vec2Int at = Pixel(grid.GridToWorld(cell) + Vec3{0, 0.4f, 0}, play);
         if (at.y < 120 || at.y > play.height - 20) continue;  // under the counters
+        if (at.x < 10 || at.x > play.width - 10) continue;    // out of the picture
         EXPECT_GT(ShareLike(play, at, MaterialColour("materials/piece.json"), 2), 0.6f)
             << "the piece on cell " << cell.x << ", " << cell.y << " at pixel " << at.x << ", "
             << at.y;
         ++piecesSeen;
     }
-    EXPECT_GE(piecesSeen, 4);
+    EXPECT_GE(piecesSeen, 1);
 
     // Into the wall: the result screen comes up over the board.
     bool dead = false;

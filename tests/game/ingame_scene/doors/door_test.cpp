@@ -101,6 +101,33 @@ TEST_F(DoorTest, TheLabelShowsThePiecesStillNeeded) {
     EXPECT_FALSE(door->opened());
 }
 
+TEST_F(DoorTest, WhileTheCharacterBringsPiecesTheLabelCountsThemAgainstTheRequirement) {
+    player.SetPieceCount(0);
+    Door* door = MakeDoor();
+    door->Init(3);
+    door->OnPlayerEnteredRoom();
+    std::vector<std::string> shown = {door->text->text()};
+    for (int carried : {1, 2, 4}) {
+        player.SetPieceCount(carried);
+        shown.push_back(door->text->text());
+    }
+    door->OnOpenStart();  // the pieces go in: what is still needed again
+    shown.push_back(door->text->text());
+    door->ShowConsume();
+    shown.push_back(door->text->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "1/3", "2/3", "3/3", "3", "2"}));
+
+    player.SetPieceCount(2);
+    Door* next = MakeDoor();
+    next->Init(3);
+    EXPECT_EQ(next->text->text(), "3");  // not watching yet: the character is elsewhere
+    next->OnPlayerEnteredRoom();
+    EXPECT_EQ(next->text->text(), "2/3");
+    next->OnPlayerLeftRoom();
+    EXPECT_EQ(next->text->text(), "3");
+    door->OnPlayerLeftRoom();
+}
+
 TEST_F(DoorTest, EnteringWithEnoughRaisesAtOnce) {
     struct Case {
         int requirement, carried;

@@ -60,11 +60,21 @@ Played PlayTheFirstRoom(bool vibrationSetting = true) {
     ServiceManager::Get<corvant::plinth::services::popups::PopupService>()
         ->HidePopup<ts::ingame_scene::ui::HelpPopup>();
     Played out;
-    bool turnedUp = false;
+    // Left along the row of pieces for three of them, up to the row below the top wall, right
+    // to the door's column, up through the door, and left into the next room's side wall.
+    const engine::Vec2 start = mover.GridPos();
+    int turns = 0;
     for (int frame = 0; frame < 60 * 30 && player.causeOfDeath.empty(); ++frame) {
-        if (!turnedUp && mover.GridPos().x < -0.6f) {
+        const engine::Vec2 at = mover.GridPos() - start;
+        if ((turns == 0 && at.x < -7.6f) || (turns == 2 && at.x > -1.4f)) {
             mover.TurnTo({0, 1});
-            turnedUp = true;
+            ++turns;
+        } else if (turns == 1 && at.y > 6.6f) {
+            mover.TurnTo({1, 0});
+            ++turns;
+        } else if (turns == 3 && at.y > 9.6f) {
+            mover.TurnTo({-1, 0});
+            ++turns;
         }
         const std::size_t before = platform.recordingVibrator().calls.size();
         step();
@@ -75,7 +85,7 @@ Played PlayTheFirstRoom(bool vibrationSetting = true) {
         out.pieces = std::max(out.pieces, player.PieceCount());
     }
     out.calls = platform.recordingVibrator().calls;
-    out.passedDoor = mover.GridPos().y > startY + 12;
+    out.passedDoor = mover.GridPos().y > startY + 9;
     out.died = !player.causeOfDeath.empty();
     return out;
 }

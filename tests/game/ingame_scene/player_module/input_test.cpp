@@ -25,14 +25,16 @@ TEST(SwipeInputTest, FastEnoughOverEnoughSamplesMakesASwipeOnItsDominantAxis) {
         int samples;  // before the finger lifts
         std::vector<int> swipeAt;
         Vec2 delta;
+        Vec2 onLift;  // what lifting the finger at the last sample recognises
     };
     // Samples 0.025 s apart: five span 0.1 s.
     const Case cases[] = {
-        {"300 px over 0.1 s", {75, 0}, 5, {4}, {300, 0}},
-        {"200 px over 0.1 s", {50, 0}, 5, {}, {}},
-        {"four samples, however fast", {-500, 0}, 4, {}, {}},
-        {"a diagonal counts as vertical", {75, 75}, 5, {4}, {0, 300}},
-        {"a second swipe five samples later", {0, -75}, 10, {4, 9}, {0, -300}},
+        {"300 px over 0.1 s", {75, 0}, 5, {4}, {300, 0}, {}},
+        {"200 px over 0.1 s", {50, 0}, 5, {}, {}, {}},
+        {"four samples, however fast, until the finger lifts", {-500, 0}, 4, {}, {}, {-1500, 0}},
+        {"two fast samples and a lift", {0, 200}, 2, {}, {}, {0, 200}},
+        {"a diagonal counts as vertical", {75, 75}, 5, {4}, {0, 300}, {}},
+        {"a second swipe five samples later", {0, -75}, 10, {4, 9}, {0, -300}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,9 +56,9 @@ TEST(SwipeInputTest, FastEnoughOverEnoughSamplesMakesASwipeOnItsDominantAxis) {
                 EXPECT_EQ(swipe->GetSwipeRight(), delta.x > 0);
             }
         }
-        input.FeedTouch(0, TouchPhase::Ended, p);
+        input.FeedTouch(0, TouchPhase::Ended, p - c.step);
         engine.Frame(0.025f);
-        EXPECT_EQ(swipe->Direction(), Vec2{});
+        EXPECT_EQ(swipe->Direction(), c.onLift);
         EXPECT_FALSE(swipe->isDragging());
         EXPECT_EQ(at, c.swipeAt);
         if (!c.swipeAt.empty()) {

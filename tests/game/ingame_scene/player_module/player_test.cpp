@@ -132,6 +132,25 @@ TEST(PlayerDoorTest, ADoorOpensWithEnoughPiecesKeepsTheRestAndKillsWithTooFew) {
     }
 }
 
+TEST_F(PlayerTest, ATurnAskedWhileTheDoorOpensIsTakenAtTheFirstCellAfterIt) {
+    StartPlayer();
+    Listen();
+    engine::InputSystem& input = engine.GetSystem<engine::InputSystem>();
+    input.SetTouchSupported(false);
+    MakePiece({0, 1});
+    MakeDoor({0, 3}, 1);
+    StartMatch();
+    ASSERT_TRUE(RunUntil([&] { return openingStarted > 0; }, 2));
+    input.FeedKey(engine::KeyCode::LeftArrow, true);
+    Frames(2);
+    input.FeedKey(engine::KeyCode::LeftArrow, false);
+    ASSERT_TRUE(RunUntil([&] { return opened > 0; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return mover->Direction() != Vec2{0, 1}; }, 1));
+    EXPECT_EQ(mover->Direction(), Vec2(-1, 0));
+    EXPECT_EQ(mover->SnappedGridPos(), Vec2Int(0, 4));
+    EXPECT_EQ(died, 0);
+}
+
 TEST_F(PlayerTest, PiecesCountAtTheDoorBeforeTheirTailElementsExist) {
     StartPlayer();
     Listen();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/asset_database.h"
@@ -72,37 +73,58 @@ TEST(CommittedRoomsTest, PicturesAreDrawnFromTheTextMapsAndDefinitionsStoredFrom
     }
 }
 
-TEST(CommittedRoomsTest, TheConfigsListTheTeachingRoomsThenAPoolOfHarderOnes) {
+TEST(CommittedRoomsTest, TheConfigsListATeachingRunThenAVariedPool) {
     engine::AssetDatabase assets(kAssets);
     ConfigsDoc doc;
     const std::string file = "rooms/ingame_scene_configs.json";
     engine::ReadJson(doc, assets.ReadText(file), file, &assets);
     const auto& queue = doc.roomConfigs.roomQueue;
     const auto& pool = doc.roomConfigs.roomPool;
-    ASSERT_EQ(queue.size(), 3u);
-    ASSERT_GE(pool.size(), 9u);
+    ASSERT_GE(queue.size(), 6u);
+    ASSERT_GE(pool.size(), 20u);
 
-    // Pieces first, then a door that needs a detour, then a spitter.
-    auto count = [](const RoomDefinition& d, RoomItem item) {
-        return std::count_if(d.entries.begin(), d.entries.end(),
-                             [item](const auto& e) { return e.item == item; });
+    auto count = [](const RoomDefinition& d, std::initializer_list<RoomItem> items) {
+        return std::count_if(d.entries.begin(), d.entries.end(), [items](const auto& e) {
+            return std::find(items.begin(), items.end(), e.item) != items.end();
+        });
     };
-    EXPECT_GT(count(queue[0]->data, RoomItem::Piece), 0);
-    EXPECT_EQ(count(queue[0]->data, RoomItem::Wall), 0);
-    EXPECT_GT(count(queue[1]->data, RoomItem::Wall), 0);
-    EXPECT_GT(
-        count(queue[2]->data, RoomItem::HorSpitter) + count(queue[2]->data, RoomItem::VertSpitter),
-        0);
-
-    int super = 0, vert = 0, hor = 0, lastRequirement = 0;
-    for (const auto& room : pool) {
-        SCOPED_TRACE(room.path());
-        EXPECT_GE(room->data.doorRequirement, lastRequirement) << "the pool should get harder";
-        lastRequirement = room->data.doorRequirement;
-        super += static_cast<int>(count(room->data, RoomItem::SuperPiece));
-        vert += static_cast<int>(count(room->data, RoomItem::VertSpitter));
-        hor += static_cast<int>(count(room->data, RoomItem::HorSpitter));
+    const auto spitters = {RoomItem::HorSpitter, RoomItem::VertSpitter};
+    // Turning first: pieces on the start row, and walls far enough to either side that walking
+    // on without a turn lasts over three seconds at four cells a second.
+    const RoomDefinition& first = queue[0]->data;
+    EXPECT_LE(first.doorRequirement, 2);
+    EXPECT_GT(count(first, {RoomItem::Piece}), 0);
+    EXPECT_EQ(count(first, {RoomItem::Wall, RoomItem::HorSpitter, RoomItem::VertSpitter}), 0);
+    EXPECT_GE(first.halfSize.x - 1, 13);
+    // Door requirements ramp gently; super pieces come before the first spitter, which comes
+    // alone, and the run ends in a tall room that shows the rising wall coming.
+    int lastRequirement = 0, firstSuper = -1, firstSpitter = -1;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        SCOPED_TRACE(queue[i].path());
+        const RoomDefinition& d = queue[i]->data;
+        EXPECT_GE(d.doorRequirement, lastRequirement);
+        EXPECT_LE(d.doorRequirement, lastRequirement + 1);
+        lastRequirement = d.doorRequirement;
+        if (firstSuper < 0 && count(d, {RoomItem::SuperPiece}) > 0) firstSuper = static_cast<int>(i);
+        if (firstSpitter < 0 && count(d, spitters) > 0) {
+            firstSpitter = static_cast<int>(i);
+            EXPECT_EQ(count(d, spitters), 1);
+        }
     }
+    EXPECT_GE(firstSuper, 1);
+    EXPECT_GT(firstSpitter, firstSuper);
+    EXPECT_GT(queue.back()->data.halfSize.y, queue[1]->data.halfSize.y);
+
+    // The pool holds every kind of item in rooms of several shapes.
+    std::set<std::pair<int, int>> shapes;
+    int super = 0, vert = 0, hor = 0;
+    for (const auto& room : pool) {
+        shapes.insert({room->data.halfSize.x, room->data.halfSize.y});
+        super += static_cast<int>(count(room->data, {RoomItem::SuperPiece}));
+        vert += static_cast<int>(count(room->data, {RoomItem::VertSpitter}));
+        hor += static_cast<int>(count(room->data, {RoomItem::HorSpitter}));
+    }
+    EXPECT_GE(shapes.size(), 6u);
     EXPECT_GT(super, 0);
     EXPECT_GT(vert, 0);
     EXPECT_GT(hor, 0);

@@ -50,18 +50,19 @@ TEST(PassedRoomsTest, SceneSizeStaysFlatOverManyRooms) {
 
     // The character is set down at each new room's entrance, so that the camera follows.
     // Each door opened builds a room; two seconds let it rise and its spitters fire. The second
-    // of them is steady play, whose allocations count once the pools and buffers have met a
-    // couple of dozen rooms.
+    // of them is steady play, whose allocations count once the pools and buffers have met
+    // four dozen rooms (buffers grow to the most that five live rooms of a pool of twenty, drawn
+    // at random, hold at once: the last growth here comes at room 40).
     std::vector<Counts> counts;
     uint64_t steadyAllocations = 0;
-    for (int room = 0; room < 44; ++room) {
+    for (int room = 0; room < 72; ++room) {
         scene.OnPlayerOpenedDoor();
         scene.player()->Body()->Mover().MoveToInstant(scene.CurrentRoom()->StartPosition() +
                                                       engine::Vec2Int{0, 1});
         for (int i = 0; i < 60; ++i) eng.Frame(1.f / 60);
         const test_support::AllocationScope steady;
         for (int i = 0; i < 60; ++i) eng.Frame(1.f / 60);
-        if (room >= 24) steadyAllocations += steady.Count();
+        if (room >= 48) steadyAllocations += steady.Count();
         counts.push_back({eng.ObjectCount(), eng.GetSystem<engine::RenderSystem>().RendererCount(),
                           eng.GetSystem<engine::PhysicsSystem>().ColliderCount()});
     }

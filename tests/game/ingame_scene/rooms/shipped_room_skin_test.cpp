@@ -74,7 +74,7 @@ class ShippedRoomSkinTest : public ::testing::Test {
 TEST_F(ShippedRoomSkinTest, EveryShippedRoomBuildsWithTheSkin) {
     const auto& skin = builder->loadedSkin();
     EXPECT_EQ(skin.size(), 7u) << "one template for every room item";
-    for (const char* room : {"rooms/queue_3_spitter_#3#.json", "rooms/pool_10_#9#.json"}) {
+    for (const char* room : {"rooms/queue_5_spitter_#3#.json", "rooms/pool_10_#9#.json"}) {
         SCOPED_TRACE(room);
         const auto& def = assets.Load<rooms::RoomDefinitionAsset>(room)->data;
         rooms::Room* built = builder->BuildRoomOnGrid(*grid, def, {0, 0}, parent, true, "R");

@@ -130,7 +130,7 @@ TEST_F(PauseSettingsResultTest, PauseStopsGameTimeUntilResumedAndGivingUpEndsThe
     pause = Find<ui::PausePopup>();
     ASSERT_NE(pause, nullptr);
     pause->giveUpButton->Press();
-    Step(2);
+    Step(2 + static_cast<int>(ts::ingame_scene::TesselIngameScene::kDeathBeat * 60));
     EXPECT_EQ(Player().causeOfDeath, "gave up");
     EXPECT_NE(Find<ui::MatchResultPopup>(), nullptr);
     EXPECT_EQ(engine.time().timeScale, 1.f);

@@ -68,6 +68,10 @@ class ShippedEffectsTest : public ::testing::Test {
         Step(1);
         ServiceManager::Get<PopupService>()->HidePopup<ts::ingame_scene::ui::HelpPopup>();
         Step(1);
+        // The first room's own pieces are cleared, so only the items a test drops burst.
+        for (auto* piece : Scene().roomsParent->GetComponentsInChildren<ts::ingame_scene::pieces::CollectablePiece>())
+            engine::Destroy(&piece->sceneObject());
+        Step(1);
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(1.f / 60);
@@ -161,7 +165,10 @@ TEST_F(ShippedEffectsTest, DeathPlaysItsEffectAndAReloadMidBurstLeavesNothingBeh
     Step(2);
     EXPECT_GT(LiveParticles(*death), 20u);
 
-    // Retry at once, while the burst and the death still play: they go with their scene.
+    // Retry as soon as the result is up, while the burst and the death still play: they go with
+    // their scene.
+    Step(static_cast<int>(ts::ingame_scene::TesselIngameScene::kDeathBeat * 60));
+    ASSERT_TRUE(burst && death);
     ServiceManager::Get<PopupService>()->HidePopup<ts::ingame_scene::ui::MatchResultPopup>();
     Step(3);
     EXPECT_FALSE(burst);
@@ -191,6 +198,8 @@ TEST_F(ShippedEffectsTest, FramesWhileABurstPlaysAndEndsAllocateNothing) {
     // The chasing hazard stands still: its wide volume files itself into contact-hash buckets it
     // has never been in as it climbs, which is not what this measures.
     Scene().hazard->SetEnabled(false);
+    // The character stands, so that it meets no wall during the measured frames.
+    Body().Mover().canMove = false;
     for (int warm = 0; warm < 3; ++warm) {  // buffers grow to what a collection needs
         DropOnCharacter("templates/items/piece.template.json");
         Step(60);
