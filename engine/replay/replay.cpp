@@ -315,6 +315,8 @@ Replay Replay::Parse(std::string_view text) {
     } catch (const JsonValue::parse_error& e) {
         Fail("", "not complete JSON (byte " + std::to_string(e.byte) +
                      (e.byte >= text.size() ? ", the file ends early)" : ")"));
+    } catch (const JsonValue::exception& e) {  // a number beyond any range
+        Fail("", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object()) Fail("", "not a replay (expected a JSON object)");
     if (!j.contains("format") || !j["format"].is_string() || j["format"] != kMagic)

@@ -41,6 +41,13 @@ cases=(
   "lying picture chunk|lying_#1#.png|rooms import $tmp/assets/pictures --preset $tmp/assets/rooms/preset.json --assets $tmp/assets"
 )
 
+# The limit is 100 MB; a sanitizer build starts far larger (its shadow memory), so there it is
+# 100 MB above what the program takes to print its help.
+/usr/bin/time -f '%M' -o "$tmp/usage" "$tessel" --help >/dev/null 2>&1
+base_kb=$(tail -n 1 "$tmp/usage")
+limit_kb=102400
+[ "$base_kb" -lt 51200 ] || limit_kb=$((base_kb + 102400))
+
 failed=0
 for c in "${cases[@]}"; do
   IFS='|' read -r name names cmd <<<"$c"
@@ -54,7 +61,7 @@ for c in "${cases[@]}"; do
   [ "$lines" -eq 1 ] || why="$why; $lines lines of errors"
   grep -qF -- "$names" "$tmp/err" || why="$why; the error does not name '$names'"
   awk -v s="$seconds" 'BEGIN { exit !(s < 1.0) }' || why="$why; took ${seconds} s"
-  [ "$kb" -lt 102400 ] || why="$why; used $((kb / 1024)) MB"
+  [ "$kb" -lt "$limit_kb" ] || why="$why; used $((kb / 1024)) MB"
   if [ -n "$why" ]; then
     echo "FAIL $name: ${why#; }"; sed 's/^/    /' "$tmp/err" | head -5; failed=1
   else

@@ -74,7 +74,7 @@ test("a replay recorded natively plays in the browser to its recorded hashes", a
 
 test("a native bot match plays in the browser to the same hashes", async () => {
   const file = path.join(tmp, "bot.replay.json");
-  execFileSync(native, ["bot", "--matches", "1", "--seed", "5", "--record", file]);
+  execFileSync(native, ["bot", "--matches", "1", "--seed", "5", "--max-frames", "3600", "--record", file]);
   const text = fs.readFileSync(file, "utf8");
   const got = await playInBrowser(text);
   assert.equal(got.mismatch, "");
