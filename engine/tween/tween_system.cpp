@@ -1,3 +1,10 @@
+// TweenSystem: every live tween and sequence in one pool of slots, stepped once a frame.
+// In order: small helpers (hooks, value arithmetic, punch and shake curves); construction and
+// lookup; slots (allocation, release, kill marks, callbacks); creation of value tweens and
+// sequences; the update (advance, forward and backward stepping, easing, applying values,
+// sequence sweeps, rewinds); queries; settings; control (kill, complete, play, pause, restart);
+// sequence building (insert, intervals, callbacks); last, the handle calls that forward to the
+// running system.
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>
