@@ -58,67 +58,66 @@ void RegisterUiFrameworkComponents(engine::ComponentRegistry& registry) {
     using namespace services::layering;
     using namespace services::popups;
     auto& methods = engine::ComponentMethods::Global();
-    registry.Register<ButtonFlagListener>("ButtonFlagListener");
-    registry.Register<CanvasGroupAlphaByFlags>("CanvasGroupAlphaByFlags");
-    registry.Register<CanvasGroupInteractionByFlags>("CanvasGroupInteractionByFlags");
-    registry.Register<GenericFlagListener>("GenericFlagListener");
-    registry.Register<LayerFlagListener>("LayerFlagListener");
-    registry.Register<LocalOffsetFlagListener>("LocalOffsetFlagListener");
-    registry.Register<LocalRotationByFlags>("LocalRotationByFlags");
-    registry.Register<PositioningFlagListener>("PositioningFlagListener");
-    registry.Register<RaiseFlagWhileAlive>("RaiseFlagWhileAlive");
-    registry.Register<RaiseFlagWhileEnabled>("RaiseFlagWhileEnabled");
-    registry.Register<RaiseFlagWhileMouseOver>("RaiseFlagWhileMouseOver");
-    registry.Register<ToggleFlagOnButtonPress>("ToggleFlagOnButtonPress");
+    registry.Register<ButtonFlagListener>();
+    registry.Register<CanvasGroupAlphaByFlags>();
+    registry.Register<CanvasGroupInteractionByFlags>();
+    registry.Register<GenericFlagListener>();
+    registry.Register<LayerFlagListener>();
+    registry.Register<LocalOffsetFlagListener>();
+    registry.Register<LocalRotationByFlags>();
+    registry.Register<PositioningFlagListener>();
+    registry.Register<RaiseFlagWhileAlive>();
+    registry.Register<RaiseFlagWhileEnabled>();
+    registry.Register<RaiseFlagWhileMouseOver>();
+    registry.Register<ToggleFlagOnButtonPress>();
     methods.Register<ToggleFlagOnButtonPress>("Toggle", &ToggleFlagOnButtonPress::Toggle);
     methods.Register<ToggleFlagOnButtonPress>("SetOn", &ToggleFlagOnButtonPress::SetOn);
     methods.Register<ToggleFlagOnButtonPress>("SetOff", &ToggleFlagOnButtonPress::SetOff);
-    registry.Register<LayeringService>("LayeringService");
-    registry.Register<LayeredCanvas>("LayeredCanvas");
-    registry.Register<UILayer>("UILayer");
-    registry.Register<AutoMoveToLayer>("AutoMoveToLayer");
+    registry.Register<LayeringService>();
+    registry.Register<LayeredCanvas>();
+    registry.Register<UILayer>();
+    registry.Register<AutoMoveToLayer>();
     methods.Register<AutoMoveToLayer>("Move", &AutoMoveToLayer::Move);
-    registry.Register<utils::sort_groups::SortedInsertGroup>("SortedInsertGroup");
-    registry.Register<utils::sort_groups::SortedInsertElement>("SortedInsertElement");
-    registry.Register<PopupService>("PopupService");
-    registry.Register<PopupCloseButton>("PopupCloseButton");
-    registry.Register<ConfirmationPopup>("ConfirmationPopup");
+    registry.Register<utils::sort_groups::SortedInsertGroup>();
+    registry.Register<utils::sort_groups::SortedInsertElement>();
+    registry.Register<PopupService>();
+    registry.Register<PopupCloseButton>();
+    registry.Register<ConfirmationPopup>();
     methods.Register<Popup>("Hide", &Popup::Hide);
 }
 }  // namespace
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
-    registry.Register<services::ServiceManager>("ServiceManager");
+    registry.Register<services::ServiceManager>();
     services::audio::RegisterAudioComponents(registry);
-    registry.Register<services::persistence::PreferencesPersistenceService>(
-        "PreferencesPersistenceService");
-    registry.Register<services::flags::FlagService>("FlagService");
+    registry.Register<services::persistence::PreferencesPersistenceService>();
+    registry.Register<services::flags::FlagService>();
     RegisterUiFrameworkComponents(registry);
-    registry.Register<services::events::EventService>("EventService");
-    registry.Register<services::events::FireEvent>("FireEvent");
+    registry.Register<services::events::EventService>();
+    registry.Register<services::events::FireEvent>();
     services::visual_effects::RegisterVfxComponents(registry);
     services::analytics::RegisterAnalyticsComponents(registry);
     services::ads::RegisterAdsComponents(registry);
     services::social::RegisterSocialComponents(registry);
     engine::ComponentMethods::Global().Register<services::events::FireEvent>(
         "Fire", &services::events::FireEvent::Fire);
-    registry.Register<utils::handhelds::HapticFeedbackTrigger>("HapticFeedbackTrigger");
-    registry.Register<utils::handhelds::TurnDeviceHint>("TurnDeviceHint");
+    registry.Register<utils::handhelds::HapticFeedbackTrigger>();
+    registry.Register<utils::handhelds::TurnDeviceHint>();
     engine::ComponentMethods::Global().Register<utils::handhelds::HapticFeedbackTrigger>(
         "Run", &utils::handhelds::HapticFeedbackTrigger::Run);
-    registry.Register<utils::scripts::LockTransformPosition>("LockTransformPosition");
-    registry.Register<utils::scripts::LockTransformLocalPosition>("LockTransformLocalPosition");
-    registry.Register<utils::scripts::SelfDestruct>("SelfDestruct");
-    registry.Register<utils::scripts::SimpleTrigger>("SimpleTrigger");
-    registry.Register<utils::scripts::ParticleTriggers>("ParticleTriggers");
+    registry.Register<utils::scripts::LockTransformPosition>();
+    registry.Register<utils::scripts::LockTransformLocalPosition>();
+    registry.Register<utils::scripts::SelfDestruct>();
+    registry.Register<utils::scripts::SimpleTrigger>();
+    registry.Register<utils::scripts::ParticleTriggers>();
     engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
         "StopEmmiting", &utils::scripts::ParticleTriggers::StopEmmiting);
     engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
         "ResetParticles", &utils::scripts::ParticleTriggers::ResetParticles);
     engine::ComponentMethods::Global().Register<utils::scripts::ParticleTriggers>(
         "AutoFindSystems", &utils::scripts::ParticleTriggers::AutoFindSystems);
-    registry.Register<utils::scripts::AnimatorBoolTrigger>("AnimatorBoolTrigger");
+    registry.Register<utils::scripts::AnimatorBoolTrigger>();
     engine::ComponentMethods::Global().Register<utils::scripts::AnimatorBoolTrigger>(
         "SetTrue", &utils::scripts::AnimatorBoolTrigger::SetTrue);
     engine::ComponentMethods::Global().Register<utils::scripts::AnimatorBoolTrigger>(
@@ -128,21 +127,21 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     {
         using namespace tweens::tween_scripts;
         auto& methods = engine::ComponentMethods::Global();
-        registry.Register<Fade>("Fade");
+        registry.Register<Fade>();
         methods.Register<Fade>("Run", &Fade::Run);
-        registry.Register<Punch>("Punch");
+        registry.Register<Punch>();
         methods.Register<Punch>("Run", &Punch::Run);
-        registry.Register<SetScale>("SetScale");
+        registry.Register<SetScale>();
         methods.Register<SetScale>("Run", &SetScale::Run);
-        registry.Register<Wobble>("Wobble");
+        registry.Register<Wobble>();
         methods.Register<Wobble>("Init", &Wobble::Init);
         methods.Register<Wobble>("ResetTween", &Wobble::ResetTween);
         methods.Register<Wobble>("Stop", &Wobble::Stop);
-        registry.Register<RandomWobble>("RandomWobble");
+        registry.Register<RandomWobble>();
         methods.Register<RandomWobble>("Init", &RandomWobble::Init);
         methods.Register<RandomWobble>("ResetTween", &RandomWobble::ResetTween);
         methods.Register<RandomWobble>("Stop", &RandomWobble::Stop);
-        registry.Register<Spin>("Spin");
+        registry.Register<Spin>();
         methods.Register<Spin>("Rotate", &Spin::Rotate);
     }
 }

@@ -16,14 +16,14 @@ namespace corvant::grids {
 
 void RegisterGridComponents(engine::ComponentRegistry& registry) {
     plinth::RegisterFrameworkComponents(registry);
-    registry.Register<WorldGrid>("WorldGrid");
-    registry.Register<Grid>("Grid");
-    registry.Register<GridSpawn>("GridSpawn");
-    registry.Register<EditorGridPlace>("EditorGridPlace");
-    registry.Register<GridMover>("GridMover");
-    registry.Register<GridInput>("GridInput");
-    registry.Register<tail_movement::GridMoverTail>("GridMoverTail");
-    registry.Register<tail_movement::TailElement>("TailElement");
+    registry.Register<WorldGrid>();
+    registry.Register<Grid>();
+    registry.Register<GridSpawn>();
+    registry.Register<EditorGridPlace>();
+    registry.Register<GridMover>();
+    registry.Register<GridInput>();
+    registry.Register<tail_movement::GridMoverTail>();
+    registry.Register<tail_movement::TailElement>();
 }
 
 }  // namespace corvant::grids

@@ -49,10 +49,10 @@ void DemoBoard::Awake() {
 
 void RegisterDemoComponents() {
     auto& r = engine::ComponentRegistry::Global();
-    r.Register<DemoSpinner>("DemoSpinner");
-    r.Register<DemoLifetime>("DemoLifetime");
-    r.Register<DemoSpawner>("DemoSpawner");
-    r.Register<DemoBoard>("DemoBoard");
+    r.Register<DemoSpinner>();
+    r.Register<DemoLifetime>();
+    r.Register<DemoSpawner>();
+    r.Register<DemoBoard>();
 }
 
 }  // namespace tessel_app

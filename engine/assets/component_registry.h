@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/function.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ class ComponentRegistry {
 
     static ComponentRegistry& Global();
 
+    // Registers T under its unqualified class name, the name templates use for nearly every type.
+    template <class T>
+    void Register() {
+        Register<T>(std::string(UnqualifiedTypeName<T>()));
+    }
+    // Registers T under a name other than its class name (UIImage is "Image").
     template <class T>
     void Register(std::string name) {
         Add(

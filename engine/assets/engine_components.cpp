@@ -23,24 +23,24 @@ namespace engine {
 
 // The engine's own scene components register here as the modules that define them are added.
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    registry.Register<BoxCollider>("BoxCollider");
-    registry.Register<SphereCollider>("SphereCollider");
-    registry.Register<AudioSource>("AudioSource");
-    registry.Register<Camera>("Camera");
-    registry.Register<Light>("Light");
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<SpriteRenderer>("SpriteRenderer");
-    registry.Register<ParticleSystem>("ParticleSystem");
-    registry.Register<Animator>("Animator");
-    registry.Register<Canvas>("Canvas");
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<GridLayoutGroup>("GridLayoutGroup");
-    registry.Register<RectMask>("RectMask");
+    registry.Register<BoxCollider>();
+    registry.Register<SphereCollider>();
+    registry.Register<AudioSource>();
+    registry.Register<Camera>();
+    registry.Register<Light>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<Animator>();
+    registry.Register<Canvas>();
+    registry.Register<RectTransform>();
+    registry.Register<CanvasGroup>();
+    registry.Register<GridLayoutGroup>();
+    registry.Register<RectMask>();
     registry.Register<UIImage>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<Button>("Button");
-    registry.Register<TextMesh>("TextMesh");
+    registry.Register<Text>();
+    registry.Register<Button>();
+    registry.Register<TextMesh>();
     RegisterVisualActions();
 }
 

@@ -20,24 +20,23 @@
 namespace corvant::tessel::game_management {
 
 void RegisterMatchComponents(engine::ComponentRegistry& registry) {
-    registry.Register<plinth::initialization::SceneStarterTrigger>("SceneStarterTrigger");
-    registry.Register<ingame_scene::initialization::TesselIngameSceneStarter>(
-        "TesselIngameSceneStarter");
-    registry.Register<TesselGameService>("TesselGameService");
-    registry.Register<analytics::AnalyticsService>("AnalyticsService");
-    registry.Register<ingame_scene::TesselIngameScene>("TesselIngameScene");
-    registry.Register<ingame_scene::ui::MainMenuUiPopup>("MainMenuUiPopup");
-    registry.Register<ingame_scene::ui::ScoresHudPopup>("ScoresHudPopup");
-    registry.Register<ingame_scene::ui::MatchResultPopup>("MatchResultPopup");
-    registry.Register<ingame_scene::ui::HelpPopup>("HelpPopup");
-    registry.Register<ingame_scene::ui::HelpButton>("HelpButton");
-    registry.Register<ingame_scene::ui::StartGameButton>("StartGameButton");
-    registry.Register<ingame_scene::ui::CurrencyIndicator>("CurrencyIndicator");
-    registry.Register<ingame_scene::ui::HighScoreIndicator>("HighScoreIndicator");
-    registry.Register<ingame_scene::ui::DistanceIndicator>("DistanceIndicator");
-    registry.Register<ingame_scene::vfx::GroundParticles>("GroundParticles");
-    registry.Register<ingame_scene::GridMoverInit>("GridMoverInit");
-    registry.Register<ingame_scene::GridFollowPlayer>("GridFollowPlayer");
+    registry.Register<plinth::initialization::SceneStarterTrigger>();
+    registry.Register<ingame_scene::initialization::TesselIngameSceneStarter>();
+    registry.Register<TesselGameService>();
+    registry.Register<analytics::AnalyticsService>();
+    registry.Register<ingame_scene::TesselIngameScene>();
+    registry.Register<ingame_scene::ui::MainMenuUiPopup>();
+    registry.Register<ingame_scene::ui::ScoresHudPopup>();
+    registry.Register<ingame_scene::ui::MatchResultPopup>();
+    registry.Register<ingame_scene::ui::HelpPopup>();
+    registry.Register<ingame_scene::ui::HelpButton>();
+    registry.Register<ingame_scene::ui::StartGameButton>();
+    registry.Register<ingame_scene::ui::CurrencyIndicator>();
+    registry.Register<ingame_scene::ui::HighScoreIndicator>();
+    registry.Register<ingame_scene::ui::DistanceIndicator>();
+    registry.Register<ingame_scene::vfx::GroundParticles>();
+    registry.Register<ingame_scene::GridMoverInit>();
+    registry.Register<ingame_scene::GridFollowPlayer>();
 }
 
 }  // namespace corvant::tessel::game_management

@@ -3,29 +3,26 @@
 // to shipped assets resolve.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace fuzz {
 
 inline const std::filesystem::path& ScratchAssets() {
-    static const std::filesystem::path root = [] {
+    // Removed when the harness exits.
+    static const test_support::TempDir scratch;
+    static const bool filled = [] {
         namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "tessel-fuzz-XXXXXX").string();
-        const fs::path dir = ::mkdtemp(pattern.data());
         for (const auto& e : fs::directory_iterator(TESSEL_SOURCE_ASSETS))
-            fs::create_symlink(e.path(), dir / e.path().filename());
-        fs::create_directory(dir / "fuzz");
-        static const std::string keep = dir.string();
-        std::atexit([] { fs::remove_all(keep); });
-        return dir;
+            fs::create_symlink(e.path(), scratch.path() / e.path().filename());
+        return fs::create_directory(scratch.path() / "fuzz");
     }();
-    return root;
+    (void)filled;
+    return scratch.path();
 }
 
 // Writes the input as `name` inside "fuzz/" of the scratch folder; returns its asset path.

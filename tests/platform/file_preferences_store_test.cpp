@@ -18,41 +18,21 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "platform/desktop/file_data_folder.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using engine::CapturingSink;
 using engine::LogLevel;
 using platform::desktop::FilePreferencesStore;
+using test_support::TempDir;
 
 namespace {
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tessel-prefs-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 std::string ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 fs::perms Perms(const fs::path& p) {
@@ -71,7 +51,7 @@ std::vector<fs::path> AsideFiles(const fs::path& folder) {
 }  // namespace
 
 TEST(FilePreferencesStore, KeepsValuesAcrossRestartsWithUserOnlyPermissions) {
-    TempFolder tmp;
+    TempDir tmp;
     const fs::path folder = tmp.path() / "nested" / "tessel";
     {
         FilePreferencesStore store(folder);
@@ -97,7 +77,7 @@ TEST(FilePreferencesStore, KeepsValuesAcrossRestartsWithUserOnlyPermissions) {
 }
 
 TEST(FilePreferencesStore, MissingFileIsAnEmptyStoreWithoutWarnings) {
-    TempFolder tmp;
+    TempDir tmp;
     CapturingSink log;
     FilePreferencesStore store(tmp.path());
     EXPECT_FALSE(store.HasKey("TesselSaveData"));
@@ -121,9 +101,9 @@ TEST(FilePreferencesStore, DamagedFileIsKeptAsideAndTheBackupIsUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder tmp;
-        WriteText(tmp.path() / "preferences.json", c.text);
-        WriteText(tmp.path() / "preferences.json.bak", good);
+        TempDir tmp;
+        tmp.Write("preferences.json", c.text);
+        tmp.Write("preferences.json.bak", good);
         CapturingSink log;
         FilePreferencesStore store(tmp.path());
 
@@ -142,9 +122,9 @@ TEST(FilePreferencesStore, DamagedFileIsKeptAsideAndTheBackupIsUsed) {
 }
 
 TEST(FilePreferencesStore, WithNoReadableCopyStartsEmptyAndKeepsBothFiles) {
-    TempFolder tmp;
-    WriteText(tmp.path() / "preferences.json", "{\"a\":");
-    WriteText(tmp.path() / "preferences.json.bak", "[]");
+    TempDir tmp;
+    tmp.Write("preferences.json", "{\"a\":");
+    tmp.Write("preferences.json.bak", "[]");
     CapturingSink log;
     FilePreferencesStore store(tmp.path());
     EXPECT_FALSE(store.HasKey("a"));
@@ -155,15 +135,15 @@ TEST(FilePreferencesStore, WithNoReadableCopyStartsEmptyAndKeepsBothFiles) {
     // Later writes never touch the damaged copies, and a second damage gets its own name.
     store.SetString("a", "1");
     ASSERT_TRUE(store.Sync());
-    WriteText(store.filePath(), "not json");
+    tmp.Write(FilePreferencesStore::kFileName, "not json");
     FilePreferencesStore third(tmp.path());
     EXPECT_EQ(AsideFiles(tmp.path()).size(), 3u);
     for (const auto& p : aside) EXPECT_TRUE(fs::exists(p));
 }
 
 TEST(FilePreferencesStore, MissingFileWithABackupUsesTheBackup) {
-    TempFolder tmp;
-    WriteText(tmp.path() / "preferences.json.bak", R"({"k":"v"})");
+    TempDir tmp;
+    tmp.Write("preferences.json.bak", R"({"k":"v"})");
     CapturingSink log;
     FilePreferencesStore store(tmp.path());
     EXPECT_EQ(store.GetString("k"), "v");
@@ -171,7 +151,7 @@ TEST(FilePreferencesStore, MissingFileWithABackupUsesTheBackup) {
 }
 
 TEST(FilePreferencesStore, FailedWriteIsLoggedAndKeepsMemoryAndDiskIntact) {
-    TempFolder tmp;
+    TempDir tmp;
     FilePreferencesStore store(tmp.path());
     store.SetString("k", "old");
     ASSERT_TRUE(store.Sync());
@@ -194,7 +174,7 @@ TEST(FilePreferencesStore, FailedWriteIsLoggedAndKeepsMemoryAndDiskIntact) {
 
 // A full disk is played by a file size limit in a child process: the write fails part way.
 TEST(FilePreferencesStore, FullDiskLeavesTheOldFile) {
-    TempFolder tmp;
+    TempDir tmp;
     {
         FilePreferencesStore store(tmp.path());
         store.SetString("k", "old");
@@ -223,8 +203,8 @@ TEST(FilePreferencesStore, FullDiskLeavesTheOldFile) {
 }
 
 TEST(FilePreferencesStore, FolderThatCannotBeMadeKeepsValuesInMemory) {
-    TempFolder tmp;
-    WriteText(tmp.path() / "file", "x");
+    TempDir tmp;
+    tmp.Write("file", "x");
     CapturingSink log;
     FilePreferencesStore store(tmp.path() / "file" / "tessel");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
@@ -248,7 +228,7 @@ std::string Document(long version) {
 // killed at a random moment, and the store must then read back exactly the last reported version
 // or the one being written, never anything else.
 TEST(FilePreferencesStore, KilledWriterLeavesTheOldOrTheNewDocument) {
-    TempFolder tmp;
+    TempDir tmp;
     std::mt19937 rng(20260101);
     long lastSeen = 0;
     for (int round = 0; round < 120; ++round) {

@@ -1,35 +1,26 @@
 // The game's start-up over the file preferences store: damaged files on disk never stop it,
 // are kept, and the game starts from the backup or the default document.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/core/scene_object.h"
 #include "game/save/tessel_services.h"
 #include "platform/desktop/file_preferences_store.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::desktop::FilePreferencesStore;
+using test_support::TempDir;
 
 namespace {
-struct Folder {
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "tessel-startup-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    void Put(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-    }
-    std::size_t Aside() const {
-        std::size_t n = 0;
-        for (auto& e : fs::directory_iterator(path))
-            n += e.path().filename().string().find(".damaged-") != std::string::npos;
-        return n;
-    }
-    fs::path path;
-};
+// How many damaged files were set aside in the folder.
+std::size_t AsideIn(const fs::path& folder) {
+    std::size_t n = 0;
+    for (auto& e : fs::directory_iterator(folder))
+        n += e.path().filename().string().find(".damaged-") != std::string::npos;
+    return n;
+}
 
 // A preferences file as the game writes it, holding one save document.
 std::string PreferencesWith(int high, int coins) {
@@ -40,16 +31,16 @@ std::string PreferencesWith(int high, int coins) {
 }  // namespace
 
 TEST(FileSaveStartup, ProgressSurvivesRestartsOnDisk) {
-    Folder folder;
+    TempDir folder;
     {
         savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
-                                      std::make_unique<FilePreferencesStore>(folder.path));
+                                      std::make_unique<FilePreferencesStore>(folder.path()));
         game.Start();
         game.meta->GainCurrency(42);
         game.PlayMatch(7, 33.f);
     }
     savetest::TesselServices again(engine::DateTime(2026, 5, 3, 10, 0, 0),
-                                   std::make_unique<FilePreferencesStore>(folder.path));
+                                   std::make_unique<FilePreferencesStore>(folder.path()));
     again.Start();
     EXPECT_EQ(again.meta->Currency(), 42);
     EXPECT_EQ(again.meta->HighScore(), 33);
@@ -59,13 +50,13 @@ TEST(FileSaveStartup, ProgressSurvivesRestartsOnDisk) {
 
 // A preferences file as this build writes it (with its checksum), holding `document`.
 std::string WrittenFile(const std::string& document) {
-    Folder scratch;
+    TempDir scratch;
     {
-        FilePreferencesStore store(scratch.path, FilePreferencesStore::Writes::Inline);
+        FilePreferencesStore store(scratch.path(), FilePreferencesStore::Writes::Inline);
         store.SetString("TesselSaveData", document);
         EXPECT_TRUE(store.Flush());
     }
-    std::ifstream in(scratch.path / "preferences.json", std::ios::binary);
+    std::ifstream in(scratch.path() / "preferences.json", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -100,16 +91,16 @@ TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
     for (const auto& d : damage) {
         for (bool withBackup : {true, false}) {
             SCOPED_TRACE(std::string(d.name) + (withBackup ? ", with backup" : ", no backup"));
-            Folder folder;
-            folder.Put("preferences.json", d.text);
-            if (withBackup) folder.Put("preferences.json.bak", good);
+            TempDir folder;
+            folder.Write("preferences.json", d.text);
+            if (withBackup) folder.Write("preferences.json.bak", good);
             engine::CapturingSink log;  // the store reads its file before the game starts
             std::string stored;
             {
                 savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
-                                              std::make_unique<FilePreferencesStore>(folder.path));
+                                              std::make_unique<FilePreferencesStore>(folder.path()));
                 ASSERT_NO_THROW(game.Start());
-                EXPECT_EQ(folder.Aside(), 1u);
+                EXPECT_EQ(AsideIn(folder.path()), 1u);
                 EXPECT_EQ(game.meta->Currency(), withBackup ? 312 : 0);
                 EXPECT_EQ(game.meta->HighScore(), withBackup ? 57 : 0);
                 EXPECT_GE(log.CountContaining(engine::LogLevel::Warning, "preferences.json"), 1u);
@@ -119,10 +110,10 @@ TEST(FileSaveStartup, DamagedFilesAreKeptAndTheBackupOrTheDefaultIsUsed) {
             }
             // What the game wrote is on disk for the next start; the backup holds the restored
             // progress, never the defaults.
-            FilePreferencesStore reread(folder.path);
+            FilePreferencesStore reread(folder.path());
             EXPECT_EQ(reread.GetString("TesselSaveData"), stored);
             if (withBackup) {
-                std::ifstream in(folder.path / "preferences.json.bak", std::ios::binary);
+                std::ifstream in(folder.path() / "preferences.json.bak", std::ios::binary);
                 const std::string backup(std::istreambuf_iterator<char>(in), {});
                 EXPECT_NE(backup.find(R"(\"Coins\":312)"), std::string::npos) << backup;
             }
@@ -135,22 +126,22 @@ TEST(FileSaveStartup, StrayTemporaryEntriesAreClearedAtStart) {
     for (const char* name : {"preferences.json.tmp", "preferences.json.bak.tmp"}) {
         for (bool directory : {false, true}) {
             SCOPED_TRACE(std::string(name) + (directory ? " (a directory)" : " (a file)"));
-            Folder folder;
-            folder.Put("preferences.json", PreferencesWith(57, 312));
+            TempDir folder;
+            folder.Write("preferences.json", PreferencesWith(57, 312));
             if (directory)
-                fs::create_directories(folder.path / name / "inside");
+                fs::create_directories(folder.path() / name / "inside");
             else
-                folder.Put(name, "half a write");
+                folder.Write(name, "half a write");
             engine::CapturingSink log;
             {
                 savetest::TesselServices game(engine::DateTime(2026, 5, 3, 9, 0, 0),
-                                              std::make_unique<FilePreferencesStore>(folder.path));
+                                              std::make_unique<FilePreferencesStore>(folder.path()));
                 game.Start();
                 game.meta->GainCurrency(1);
                 EXPECT_EQ(game.meta->Currency(), 313);
             }
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.lines()[0].text;
-            EXPECT_EQ(FilePreferencesStore(folder.path)
+            EXPECT_EQ(FilePreferencesStore(folder.path())
                           .GetString("TesselSaveData")
                           ->find("\"Coins\":313"),
                       std::string(R"({"HighScore":57,)").size());

@@ -2,7 +2,6 @@
 // real scene, they are on disk under their own key and are applied again when the game starts
 // anew; the save document beside them keeps its shape.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "framework/utils/handhelds/vibration.h"
 #include "game/ingame_scene/ui/settings_popup.h"
 #include "game/register_components.h"
+#include "support/temp_dir.h"
 #include "game/settings/settings_controller.h"
 #include "game/tessel_game_service.h"
 #include "platform/desktop/file_preferences_store.h"
@@ -62,8 +62,8 @@ struct Game {
 }  // namespace
 
 TEST(SettingsRestart, SettingsChosenOnTheScreenAreAppliedAgainAfterARestart) {
-    std::string pattern = (fs::temp_directory_path() / "tessel-settings-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(pattern.data());
+    const test_support::TempDir tmp;
+    const fs::path& folder = tmp.path();
     {
         Game game(folder);
         game.engine.FindObjectOfType<ts::ingame_scene::ui::SettingsButton>()->button()->Press();
@@ -89,5 +89,4 @@ TEST(SettingsRestart, SettingsChosenOnTheScreenAreAppliedAgainAfterARestart) {
     EXPECT_TRUE(save.is_object() && save.contains("HighScore") && !save.contains("vibration"));
 
     Vibration::SetEnabled(true);
-    fs::remove_all(folder);
 }

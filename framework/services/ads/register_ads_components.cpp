@@ -9,9 +9,9 @@
 namespace corvant::plinth::services::ads {
 
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
-    registry.Register<AdsController>("AdsController");
-    registry.Register<DemoAdClient>("DemoAdClient");
-    registry.Register<DemoAdOverlay>("DemoAdOverlay");
+    registry.Register<AdsController>();
+    registry.Register<DemoAdClient>();
+    registry.Register<DemoAdOverlay>();
     engine::ComponentMethods::Global().Register<AdsController>("ShowRewardedVideo",
                                                                &AdsController::ShowRewardedVideo);
 }

@@ -6,7 +6,7 @@
 namespace corvant::plinth::services::analytics {
 
 void RegisterAnalyticsComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LocalAnalyticsClient>("LocalAnalyticsClient");
+    registry.Register<LocalAnalyticsClient>();
 }
 
 }  // namespace corvant::plinth::services::analytics

@@ -14,15 +14,15 @@
 namespace corvant::plinth::services::audio {
 
 void RegisterAudioComponents(engine::ComponentRegistry& registry) {
-    registry.Register<AudioService>("AudioService");
-    registry.Register<sfx::SoundEffectPlayer>("SoundEffectPlayer");
-    registry.Register<sfx::utils::SoundEffectTrigger>("SoundEffectTrigger");
-    registry.Register<utils::ButtonClickSfx>("ButtonClickSfx");
-    registry.Register<OKButtonClickSfx>("OKButtonClickSfx");
-    registry.Register<debugging::SfxTester>("SfxTester");
-    registry.Register<bgm::BackgroundMusicMixer>("BackgroundMusicMixer");
-    registry.Register<bgm::internal::BGMTrackPlayer>("BGMTrackPlayer");
-    registry.Register<bgm::BgmSetter>("BgmSetter");
+    registry.Register<AudioService>();
+    registry.Register<sfx::SoundEffectPlayer>();
+    registry.Register<sfx::utils::SoundEffectTrigger>();
+    registry.Register<utils::ButtonClickSfx>();
+    registry.Register<OKButtonClickSfx>();
+    registry.Register<debugging::SfxTester>();
+    registry.Register<bgm::BackgroundMusicMixer>();
+    registry.Register<bgm::internal::BGMTrackPlayer>();
+    registry.Register<bgm::BgmSetter>();
     auto& methods = engine::ComponentMethods::Global();
     methods.Register<sfx::utils::SoundEffectTrigger>(
         "PlayMySoundEffect", &sfx::utils::SoundEffectTrigger::PlayMySoundEffect);

@@ -8,8 +8,8 @@
 namespace corvant::plinth::services::social {
 
 void RegisterSocialComponents(engine::ComponentRegistry& registry) {
-    registry.Register<SocialSdkController>("SocialSdkController");
-    registry.Register<OfflineSocialClient>("OfflineSocialClient");
+    registry.Register<SocialSdkController>();
+    registry.Register<OfflineSocialClient>();
     auto& methods = engine::ComponentMethods::Global();
     methods.Register<SocialSdkController>("Login", &SocialSdkController::Login);
     methods.Register<SocialSdkController>("Logout", &SocialSdkController::Logout);

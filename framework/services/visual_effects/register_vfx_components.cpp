@@ -13,11 +13,11 @@
 namespace corvant::plinth::services::visual_effects {
 
 void RegisterVfxComponents(engine::ComponentRegistry& registry) {
-    registry.Register<VfxService>("VfxService");
-    registry.Register<BasicPoolableVisualEffect>("BasicPoolableVisualEffect");
-    registry.Register<BasicVisualEffect>("BasicVisualEffect");
-    registry.Register<CompletionTimer>("CompletionTimer");
-    registry.Register<helpers::VisualEffectTrigger>("VisualEffectTrigger");
+    registry.Register<VfxService>();
+    registry.Register<BasicPoolableVisualEffect>();
+    registry.Register<BasicVisualEffect>();
+    registry.Register<CompletionTimer>();
+    registry.Register<helpers::VisualEffectTrigger>();
 
     auto& methods = engine::ComponentMethods::Global();
     // Effects placed on templates and objects are run by designers' call lists.

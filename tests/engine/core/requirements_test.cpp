@@ -29,9 +29,9 @@ std::string MessageOf(const Function<void()>& fn) {
 
 TEST(RequirementsTest, NameTheComponentItsObjectAndWhatIsMissing) {
     auto& registry = ComponentRegistry::Global();
-    registry.Register<Lamp>("Lamp");
-    registry.Register<Impeller>("Impeller");
-    registry.Register<Switch>("Switch");
+    registry.Register<Lamp>();
+    registry.Register<Impeller>();
+    registry.Register<Switch>();
     Engine engine;
     SceneObject* panel = engine.CreateObject("Panel");
     Switch& sw = *panel->AddComponent<Switch>();

@@ -2,7 +2,6 @@
 #include "framework/services/analytics/local_analytics_client.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
 }
 
 TEST(LocalAnalyticsClientTest, EventsAreAppendedAsJsonLinesAcrossRuns) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("tessel_analytics_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const test_support::TempDir tmp;
+    const std::filesystem::path& folder = tmp.path();
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
         platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
@@ -49,13 +48,11 @@ TEST(LocalAnalyticsClientTest, EventsAreAppendedAsJsonLinesAcrossRuns) {
     EXPECT_EQ(lines[3]["status"], "complete");
     EXPECT_EQ(lines[3]["score"], 42);
     EXPECT_TRUE(lines[3]["time"].is_string());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LocalAnalyticsClientTest, TheLogRotatesSoItKeepsAboutTwiceTheRotationSize) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tessel_analytics_rotate_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const test_support::TempDir tmp;
+    const std::filesystem::path& folder = tmp.path();
     engine::Engine engine;
     platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
     engine.SetPlatform(&platform);
@@ -69,7 +66,6 @@ TEST(LocalAnalyticsClientTest, TheLogRotatesSoItKeepsAboutTwiceTheRotationSize) 
     EXPECT_LT(std::filesystem::file_size(older), 1200u);
     EXPECT_EQ(ReadLines(file).back()["status"], "start");  // whole lines on both sides
     EXPECT_EQ(ReadLines(older).front()["status"], "start");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LocalAnalyticsClientTest, WithoutADataFolderEventsStayInMemoryAndTimersSkipPauses) {

@@ -1,6 +1,5 @@
 // Enumeration names in pretty-printed JSON, and JSON data assets in the application-data folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "framework/data/easy_json_asset.h"
 #include "framework/data/easy_json_utils.h"
 #include "platform/headless/headless_platform.h"
+#include "support/temp_dir.h"
 
 using corvant::plinth::data::EasyJsonAsset;
 using corvant::plinth::data::EasyJsonUtils;
@@ -49,8 +49,8 @@ TEST(EasyJsonUtils, NamesAndNumbersSwapOnlyForThePropertyInPrettyText) {
 }
 
 TEST(EasyJsonAsset, SavesPrettyAndLoadsFromTheDataFolder) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tessel_easyjson_" + std::to_string(::getpid()));
+    const test_support::TempDir tmp;
+    const std::filesystem::path& folder = tmp.path();
     std::filesystem::create_directories(folder / "Folder");
     engine::Engine engine;
     platform::headless::HeadlessPlatform platform(nullptr, nullptr, folder.string());
@@ -72,5 +72,4 @@ TEST(EasyJsonAsset, SavesPrettyAndLoadsFromTheDataFolder) {
 
     reader.Path = "/Folder/missing.json";
     EXPECT_THROW(reader.Load(), engine::AssetError);
-    std::filesystem::remove_all(folder);
 }

@@ -55,10 +55,10 @@ class ServiceManagerTest : public ::testing::Test {
     void SetUp() override {
         g_events.clear();
         auto& r = engine::ComponentRegistry::Global();
-        r.Register<AlphaService>("AlphaService");
-        r.Register<BetaService>("BetaService");
-        r.Register<FileStore>("FileStore");
-        r.Register<Impostor>("Impostor");
+        r.Register<AlphaService>();
+        r.Register<BetaService>();
+        r.Register<FileStore>();
+        r.Register<Impostor>();
         r.Register<Starter>("ServiceStarter");
         assets.Write("templates/alpha.template.json",
                      R"({"name": "Alpha", "components": [{"type": "AlphaService"}]})");

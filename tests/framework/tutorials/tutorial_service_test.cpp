@@ -74,7 +74,7 @@ class TutorialServiceTest : public ::testing::Test {
   protected:
     TutorialServiceTest() {
         engine.SetFailFast(true);
-        engine::ComponentRegistry::Global().Register<StepTutorialService>("StepTutorialService");
+        engine::ComponentRegistry::Global().Register<StepTutorialService>();
         assets.Write("events.json", R"({"events": [{"id": "a"}, {"id": "b"}, {"id": "c"},
                                                     {"id": "d"}, {"id": "e"}]})");
         assets.Write("steps/a.json", R"({"name": "A", "defaultEventID": "a"})");

@@ -4,9 +4,6 @@
 // store, customization), plus the saver and the quest resolver the game service makes.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,6 +28,7 @@
 #include "game/store/tessel_store_service.h"
 #include "game/tessel_saver.h"
 #include "platform/headless/headless_platform.h"
+#include "support/temp_dir.h"
 
 namespace savetest {
 
@@ -86,11 +84,6 @@ class TesselServices {
     // `prefsStore` replaces the recording store (a file store, say); the clock starts at `now`.
     explicit TesselServices(engine::DateTime now = engine::DateTime(2026, 5, 3, 14, 7, 9),
                             std::unique_ptr<engine::PreferencesStore> prefsStore = nullptr) {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("tessel_save_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
         if (!prefsStore) {
             auto rec = std::make_unique<RecordingStore>();
             recording_ = rec.get();
@@ -101,7 +94,7 @@ class TesselServices {
         platform_ = std::make_unique<platform::headless::HeadlessPlatform>(std::move(prefsStore),
                                                                            std::move(fake));
         engine.SetPlatform(platform_.get());
-        db_ = std::make_unique<engine::AssetDatabase>(root_);
+        db_ = std::make_unique<engine::AssetDatabase>(root_.path());
         engine.SetAssets(db_.get());
         corvant::tessel::RegisterGameComponents(engine::ComponentRegistry::Global());
         WriteDefaults();
@@ -109,17 +102,11 @@ class TesselServices {
     ~TesselServices() {
         resolver.reset();
         saver.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     TesselServices(const TesselServices&) = delete;
     TesselServices& operator=(const TesselServices&) = delete;
 
-    void Write(const std::string& path, const std::string& text) {
-        auto full = root_ / path;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { root_.Write(path, text); }
 
     // The registry and every service, in the game's start-up order.
     void Start() {
@@ -212,7 +199,7 @@ class TesselServices {
             R"({"unlockables": ["asset:store/default.json", "asset:store/cheap.json", "asset:store/dear.json"]})");
     }
 
-    std::filesystem::path root_;
+    test_support::TempDir root_;
     std::unique_ptr<platform::headless::HeadlessPlatform> platform_;
     std::unique_ptr<engine::AssetDatabase> db_;
     RecordingStore* recording_ = nullptr;
