@@ -1,3 +1,7 @@
+// BotPlayer: plays matches by itself through the input a player has (arrows, clicks): `tessel bot`.
+// In order: key and rounding helpers; the frame hook and match start; planning a room's route in
+// time and the shots along it; following the route; the per-room tally of how rooms end;
+// reaction timing, turns and menu clicks.
 #include "app/bot_player.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// `tessel rooms`: imports room pictures into room assets, draws rooms as text and checks that
+// every room can be passed. In order: file and asset-folder helpers; error and item-count text;
+// the import, draw and check subcommands; RunRooms, which picks one.
 #include "app/rooms_command.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// JsonReader and JsonWriter: the designer fields of a type read from and written to JSON, each
+// error naming the JSON pointer of the bad value. In order: pointer and parse helpers; the reader
+// (values per field type, enums, references, asset paths, arrays, objects); the writer in the
+// same order; the json_io entry points.
 #include "engine/assets/json_fields.h"
 
 #include <cmath>

@@ -1,3 +1,8 @@
+// Engine: owns the scene objects and systems and runs the frame.
+// In order: systems (adding, ordering, running); the frame (starts, per-hook lists, compaction,
+// error reports); lifecycle (creating objects, activating trees, enabling components, the frame
+// lists); destruction (deferred and immediate, kept-alive objects, lookups); scenes; application
+// pause and shutdown.
 #include "engine/core/engine.h"
 
 #include <algorithm>

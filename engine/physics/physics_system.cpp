@@ -1,3 +1,6 @@
+// PhysicsSystem: 2D colliders on a uniform grid, contacts and their enter, stay and exit reports.
+// In order: construction; the layer collision matrix and cell size; registration of bodies; the
+// step (transform sync, broad phase, contacts); delivering reports; raycasts.
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// RenderSystem: keeps the scene's cameras, renderers, lights and canvases and turns them into one
+// draw list per frame. In order: ordering and matrix helpers; screen size, main camera, canvas
+// order and fonts; registration (Add and Remove per kind); building the draw list (the 3D view,
+// then the canvases); the Screen size queries.
 #include "engine/render/render_system.h"
 
 #include <algorithm>

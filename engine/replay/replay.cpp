@@ -1,3 +1,7 @@
+// Replay: a recorded run (seed, frame times, input events, checkpoints) read from and written to
+// JSON. In order: reading helpers that name the bad member; number and frame-time text; input
+// events to and from JSON; Replay's summary, writing, parsing and loading; the hash of an asset
+// folder that tells a replay which assets it was recorded with.
 #include "engine/replay/replay.h"
 
 #include <nlohmann/json.hpp>

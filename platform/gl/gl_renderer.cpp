@@ -1,3 +1,7 @@
+// GlRenderer: draws a frame's draw list with GL ES 2 (desktop and WebGL 1).
+// In order: the shaders and small helpers (falloff texture, mesh attributes); construction,
+// destruction and mesh upload; building the frame's quads (shadows, particles, canvases); drawing
+// (the frame, scissor rectangles, batches).
 #include "platform/gl/gl_renderer.h"
 
 #include <GLES2/gl2.h>

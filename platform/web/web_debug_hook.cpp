@@ -1,3 +1,6 @@
+// WebDebugHook: the state the browser tests read from the page, and the calls they make into it.
+// In order: state helpers (phase names, JSON pairs); the exported C functions (state,
+// preferences, vibration, sharing); the hook that refreshes the state after each frame.
 #include "platform/web/web_debug_hook.h"
 
 #include <emscripten/emscripten.h>
