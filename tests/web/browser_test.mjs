@@ -8,21 +8,11 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 
-import {
-  decodePng, kSkip, launch, missingPrerequisite, openGame, serve, state, watchConsole,
-} from "./support.mjs";
+import { decodePng, launch, openGame, serveOrSkip, state, watchConsole } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 // Runs `fn(page, context, log)` on a fresh browser profile.
 async function withGame(options, fn) {

@@ -6,17 +6,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { kSkip, launch, missingPrerequisite, openGame, serve, state, watchConsole } from "./support.mjs";
+import { launch, openGame, serveOrSkip, state, watchConsole } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 const kWidth = 450, kHeight = 800;  // the reference 1080x1920 at 5/12
 const recordVibrations = () => {

@@ -8,21 +8,11 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { before, test } from "node:test";
 
-import {
-  element, frames, kSkip, missingPrerequisite, press, serve, state, withGamePage,
-} from "./support.mjs";
+import { element, frames, press, serveOrSkip, state, withGamePage } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 const shotDir = process.env.TESSEL_WEB_SCREENSHOT_DIR;
 

@@ -2,21 +2,11 @@
 // once (the stored settings, vibration) and survives a reload of the page, beside the save
 // document. Exits with 77 (skipped) when the web build, Chromium or playwright-core is missing.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import {
-  element, kSkip, missingPrerequisite, openGame, press, serve, state, withGamePage,
-} from "./support.mjs";
+import { element, openGame, press, serveOrSkip, state, withGamePage } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 test("settings chosen on the settings screen apply at once and survive a reload", async () => {
   await withGamePage(server.url, { width: 390, height: 844, scale: 1, touch: true }, async (page) => {

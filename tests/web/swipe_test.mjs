@@ -7,17 +7,9 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { kSkip, launch, missingPrerequisite, openGame, serve, state, watchConsole } from "./support.mjs";
+import { launch, openGame, serveOrSkip, state, watchConsole } from "./support.mjs";
 
-const missing = await missingPrerequisite();
-if (missing) {
-  console.log(`skipped: ${missing}`);
-  process.exit(kSkip);
-}
-
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.close(); });
+const server = await serveOrSkip();
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
