@@ -1,14 +1,13 @@
 // TweenSystem: every live tween and sequence in one pool of slots, stepped once a frame.
-// In order: small helpers (hooks, value arithmetic, punch and shake curves); construction and
-// lookup; slots (allocation, release, kill marks, callbacks); creation of value tweens and
-// sequences; the update (advance, forward and backward stepping, easing, applying values,
-// sequence sweeps, rewinds); queries; settings; control (kill, complete, play, pause, restart);
-// sequence building (insert, intervals, callbacks). The handle calls are in tween.cpp.
+// In order: value arithmetic; small helpers (the update's short path, serials, punch curves);
+// construction and lookup; slots (allocation, release, kill marks, callbacks); creation of value
+// tweens; the update (advance, forward and backward stepping, easing, applying values, rewinds).
+// Sequences are in tween_sequences.cpp, queries, settings and control in tween_controls.cpp, the
+// handle calls in tween.cpp.
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "engine/core/engine.h"
@@ -17,55 +16,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/curve.h"
+#include "engine/tween/tween_slot_flags.h"
 
 namespace engine {
-namespace {
+using namespace tween_detail;
 
-// Loop ends are reached within this many seconds, so that sums of frame times that fall a hair
-// short of a duration still finish in the frame they should.
-constexpr float kEps = 1e-5f;
-constexpr uint8_t kEaseCurve = 255;
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
-enum Flag : uint32_t {
-    kPlaying = 1u << 0,
-    kStarted = 1u << 1,
-    kComplete = 1u << 2,
-    kKilled = 1u << 3,
-    kAutoKill = 1u << 4,
-    kRelative = 1u << 5,
-    kSnapping = 1u << 6,
-    kNested = 1u << 7,
-    kStartSet = 1u << 8,  // From gave the start value; it is not read when the tween starts
-    kEntered = 1u << 9,   // the current loop of a sequence has been entered
-    kSequence = 1u << 10,
-    kFresh = 1u << 11,     // made in the frame recorded in its createdFrame
-    kDelayed = 1u << 12,   // waiting out its delay
-    kLinked = 1u << 13,    // has a link to check besides its target
-    kHookBase = 1u << 14,  // one bit per hook, in tween_detail::Hook order
-};
-constexpr uint32_t kHookBits = 0x1Fu * kHookBase;
-
-// Tweens with exactly these flags (among those of the mask) take the update loop's short path.
-constexpr uint32_t kFastMask = kPlaying | kStarted | kComplete | kKilled | kNested | kSequence |
-                               kSnapping | kFresh | kDelayed | kLinked | kHookBits;
-constexpr uint32_t kFastWant = kPlaying | kStarted;
-
-uint32_t HookBit(tween_detail::Hook h) {
-    return kHookBase << static_cast<uint32_t>(h);
-}
-
-uint32_t g_serial = 0;
-uint32_t NextSerial() {
-    if (++g_serial == 0) ++g_serial;
-    return g_serial;
-}
-
-float SanitizeSeconds(float s) {
-    return s > 0.f ? s : 0.f;
-}  // negatives and NaN become 0
-
-TweenValue Add(TweenValueType type, const TweenValue& a, const TweenValue& b) {
+TweenValue tween_detail::Add(TweenValueType type, const TweenValue& a, const TweenValue& b) {
     TweenValue r;
     switch (type) {
         case TweenValueType::Int:
@@ -81,6 +37,19 @@ TweenValue Add(TweenValueType type, const TweenValue& a, const TweenValue& b) {
             break;
     }
     return r;
+}
+
+namespace {
+
+// Tweens with exactly these flags (among those of the mask) take the update loop's short path.
+constexpr uint32_t kFastMask = kPlaying | kStarted | kComplete | kKilled | kNested | kSequence |
+                               kSnapping | kFresh | kDelayed | kLinked | kHookBits;
+constexpr uint32_t kFastWant = kPlaying | kStarted;
+
+uint32_t g_serial = 0;
+uint32_t NextSerial() {
+    if (++g_serial == 0) ++g_serial;
+    return g_serial;
 }
 
 // A punch: swings out along `punch`, back past the start by `elasticity` of the swing, and out
@@ -143,17 +112,6 @@ TweenSystem::Slot* TweenSystem::LiveRoot(TweenId id, const char* what) {
             std::string("a tween inside a sequence is played by its sequence: ") + what +
             " is not available on it");
     return s;
-}
-
-TweenSystem::Slot* TweenSystem::EditableSequence(TweenId id) {
-    Slot* q = Live(id);
-    if (!q) return nullptr;
-    if (!(q->flags & kSequence)) throw InvalidOperationError("the tween is not a sequence");
-    if (q->flags & kStarted)
-        throw InvalidOperationError("a sequence cannot change once it has started playing");
-    if (q->flags & kNested)
-        throw InvalidOperationError("a sequence cannot change once it is inside another sequence");
-    return q;
 }
 
 uint32_t TweenSystem::Allocate(bool sequence) {
@@ -264,15 +222,6 @@ TweenId TweenSystem::CreateValue(TweenValueType type, TweenGetter getter, TweenS
     return id;
 }
 
-TweenId TweenSystem::CreateSequence() {
-    uint32_t i = Allocate(true);
-    Slot& s = S(i);
-    s.flags |= kSequence;
-    s.ease = static_cast<uint8_t>(Ease::Linear);
-    TweenId id{i, s.serial};
-    active_.push_back(id);
-    return id;
-}
 
 // ---- the update -------------------------------------------------------------------------------
 
@@ -552,108 +501,6 @@ void TweenSystem::ApplyValue(uint32_t i) {
     Setter(i)(v);
 }
 
-// Plays the part of a sequence's loop between two positions: every step whose time span meets
-// that stretch is brought to where the sequence now stands, and callbacks passed on the way run
-// (when `fire`). Backward stretches (yoyo loops, easing that overshoots) visit steps in reverse.
-void TweenSystem::Sweep(uint32_t i, float from, float to, bool fire) {
-    Slot& s = S(i);
-    const uint32_t& epochNow = X(i).epoch;
-    const uint32_t epoch = epochNow;
-    auto interrupted = [&] { return epochNow != epoch || (s.flags & kKilled); };
-    const bool entered = s.flags & kEntered;
-    s.flags |= kEntered;
-    const bool mirrored = s.loopType == LoopType::Yoyo && (s.loop & 1);
-    auto local = [&](float p) {
-        if (s.duration <= 0.f) return 0.f;
-        float t = std::clamp(p / s.duration, 0.f, 1.f);
-        if (mirrored) t = 1.f - t;
-        return s.ease == static_cast<uint8_t>(Ease::Linear) ? t * s.duration
-                                                            : Eased(i, t) * s.duration;
-    };
-    // A loop's first stretch also includes its starting point (callbacks at 0 run); the first
-    // stretch after a yoyo turn does not, since that point ended the previous loop.
-    const bool includeStart =
-        !entered && !mirrored && (s.loop == 0 || s.loopType == LoopType::Restart);
-    const float prev = local(from), cur = local(to);
-    std::vector<Entry>& entries = X(i).entries;
-    // Times are compared within kEps, like loop ends: a point p is passed by a forward stretch
-    // when lo + kEps < p <= cur + kEps, so each point is passed exactly once.
-    if (cur > prev || includeStart) {
-        const float lo = includeStart ? -kInf : prev;
-        for (std::size_t k = 0; k < entries.size(); ++k) {
-            Entry& e = entries[k];
-            if (e.start > cur + kEps) break;
-            if (!e.tween) {
-                if (e.start > lo + kEps && fire && e.callback) {
-                    DepthScope scope(depth_);
-                    e.callback();
-                }
-            } else if (e.end + kEps > lo) {
-                const float length = e.end - e.start;
-                GotoChild(e.tween,
-                          cur + kEps >= e.end ? length : std::clamp(cur - e.start, 0.f, length),
-                          fire);
-            }
-            if (interrupted()) return;
-        }
-    } else if (cur < prev) {
-        for (std::size_t k = entries.size(); k-- > 0;) {
-            Entry& e = entries[k];
-            if (e.start > prev + kEps) continue;
-            if (!e.tween) {
-                if (e.start >= cur - kEps && e.start < prev - kEps && fire && e.callback) {
-                    DepthScope scope(depth_);
-                    e.callback();
-                }
-            } else if (e.end + kEps >= cur) {
-                const float length = e.end - e.start;
-                GotoChild(e.tween,
-                          cur - kEps <= e.start ? 0.f : std::clamp(cur - e.start, 0.f, length),
-                          fire);
-            }
-            if (interrupted()) return;
-        }
-    }
-}
-
-void TweenSystem::GotoChild(TweenId child, float position, bool fire) {
-    Slot* c = Live(child);
-    if (!c) return;
-    const uint32_t i = child.index;
-    if (TargetGone(i)) {
-        MarkKilled(i, false);
-        return;
-    }
-    const float full = c->duration * static_cast<float>(X(i).loops);
-    if (position >= full - kEps) position = full;
-    const float current = static_cast<float>(c->loop) * c->duration + c->cyclePos;
-    const bool fresh = !(c->flags & kStarted);
-    if (fresh) {
-        Startup(i, fire);
-        c = Live(child);
-        if (!c) return;
-    }
-    if (fresh || position > current || (position >= full - kEps && !(c->flags & kComplete)))
-        Forward(i, std::max(0.f, position - current), fire);
-    else if (position < current)
-        Backward(i, current - position, fire);
-}
-
-// Back to the start, silently: a sequence rewinds its started steps last to first, so that the
-// earliest step's start value is the one left standing.
-void TweenSystem::RewindChildren(uint32_t i) {
-    std::vector<Entry>& entries = X(i).entries;
-    for (std::size_t k = entries.size(); k-- > 0;) {
-        Slot* c = Live(entries[k].tween);
-        if (!c || !(c->flags & kStarted)) continue;
-        if (TargetGone(entries[k].tween.index)) {
-            MarkKilled(entries[k].tween.index, false);
-            continue;
-        }
-        RewindSlot(entries[k].tween.index);
-    }
-}
-
 void TweenSystem::RewindSlot(uint32_t i) {
     Slot& s = S(i);
     if (s.flags & kSequence) RewindChildren(i);
@@ -661,312 +508,6 @@ void TweenSystem::RewindSlot(uint32_t i) {
     s.cyclePos = 0.f;
     s.flags &= ~(kComplete | kEntered);
     if (!(s.flags & kSequence) && (s.flags & kStarted)) ApplyValue(i);
-}
-
-// ---- queries ----------------------------------------------------------------------------------
-
-std::size_t TweenSystem::ActiveCount() const {
-    std::size_t n = 0;
-    for (TweenId id : active_) {
-        const Slot* s = Live(id);
-        if (s && !(s->flags & kNested)) ++n;
-    }
-    return n;
-}
-
-// A tween whose target is gone reads as killed at once, even before the next step drops it.
-bool TweenSystem::IsActive(TweenId id) const {
-    const Slot* s = Live(id);
-    return s && !TargetGone(id.index);
-}
-
-bool TweenSystem::IsPlaying(TweenId id) const {
-    const Slot* s = Live(id);
-    return s && !TargetGone(id.index) && (s->flags & kPlaying) && !(s->flags & kComplete);
-}
-
-bool TweenSystem::IsComplete(TweenId id) const {
-    const Slot* s = Live(id);
-    return s && !TargetGone(id.index) && (s->flags & kComplete);
-}
-
-float TweenSystem::Duration(TweenId id, bool includeLoops) const {
-    const Slot* s = Live(id);
-    if (!s) return 0.f;
-    if (!includeLoops) return s->duration;
-    const int32_t loops = X(id.index).loops;
-    if (loops < 0) return s->duration > 0.f ? kInf : 0.f;
-    return s->duration * static_cast<float>(loops);
-}
-
-float TweenSystem::Elapsed(TweenId id, bool includeLoops) const {
-    const Slot* s = Live(id);
-    if (!s) return 0.f;
-    return includeLoops ? static_cast<float>(s->loop) * s->duration + s->cyclePos : s->cyclePos;
-}
-
-int TweenSystem::CompletedLoops(TweenId id) const {
-    const Slot* s = Live(id);
-    if (!s) return 0;
-    return s->loop + ((s->flags & kComplete) ? 1 : 0);
-}
-
-// ---- settings ---------------------------------------------------------------------------------
-
-void TweenSystem::SetEase(TweenId id, Ease ease) {
-    if (Slot* s = Live(id)) s->ease = static_cast<uint8_t>(ease);
-}
-
-void TweenSystem::SetEase(TweenId id, const Vec2* keys, std::size_t count) {
-    Slot* s = Live(id);
-    if (!s) return;
-    s->ease = kEaseCurve;
-    X(id.index).curve.assign(keys, keys + count);
-}
-
-void TweenSystem::SetDelay(TweenId id, float seconds) {
-    Slot* s = LiveRoot(id, "a delay");
-    if (!s) return;
-    Extra& x = X(id.index);
-    x.delay = SanitizeSeconds(seconds);
-    if (!(s->flags & kStarted)) {
-        x.delayLeft = x.delay;
-        s->flags = x.delay > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed);
-    }
-}
-
-void TweenSystem::SetLoops(TweenId id, int loops, LoopType type) {
-    Slot* s = LiveRoot(id, "changing the loops");
-    if (!s) return;
-    X(id.index).loops = loops < 0 ? -1 : std::max(1, loops);
-    s->loopType = type;
-}
-
-void TweenSystem::SetAutoKill(TweenId id, bool autoKill) {
-    if (Slot* s = Live(id)) s->flags = autoKill ? (s->flags | kAutoKill) : (s->flags & ~kAutoKill);
-}
-
-void TweenSystem::SetTarget(TweenId id, const Object* target) {
-    if (Slot* s = Live(id)) s->target = target ? target->handle() : Handle{};
-}
-
-void TweenSystem::SetLink(TweenId id, const Object* owner) {
-    Slot* s = Live(id);
-    if (!s) return;
-    X(id.index).link = owner ? owner->handle() : Handle{};
-    s->flags = owner ? (s->flags | kLinked) : (s->flags & ~kLinked);
-}
-
-void TweenSystem::SetCallback(TweenId id, tween_detail::Hook hook, TweenCallback fn) {
-    Slot* s = Live(id);
-    if (!s) return;
-    const uint32_t bit = HookBit(hook);
-    s->flags = fn ? (s->flags | bit) : (s->flags & ~bit);
-    X(id.index).hooks[static_cast<int>(hook)] = std::move(fn);
-}
-
-void TweenSystem::SetRelative(TweenId id, bool relative) {
-    if (Slot* s = Live(id)) s->flags = relative ? (s->flags | kRelative) : (s->flags & ~kRelative);
-}
-
-void TweenSystem::SetSnapping(TweenId id, bool snapping) {
-    if (Slot* s = Live(id)) s->flags = snapping ? (s->flags | kSnapping) : (s->flags & ~kSnapping);
-}
-
-void TweenSystem::From(TweenId id, bool relative) {
-    Slot* s = Live(id);
-    if (!s) return;
-    if (s->flags & kSequence) throw InvalidOperationError("a sequence cannot play From");
-    if (s->type == TweenValueType::Punch || s->type == TweenValueType::RotateBy)
-        throw InvalidOperationError("punches and added rotations cannot play From");
-    if (s->flags & kStarted)
-        throw InvalidOperationError("From must be set before the tween starts");
-    if (TargetGone(id.index)) return;
-    DepthScope scope(depth_);
-    TweenValue current;
-    X(id.index).getter(current);
-    const bool rel = relative || (s->flags & kRelative);
-    s->start = rel ? Add(s->type, current, s->end) : s->end;
-    s->end = current;
-    s->flags = (s->flags | kStartSet) & ~kRelative;
-    ApplyValue(id.index);
-}
-
-void TweenSystem::FromValue(TweenId id, TweenValueType type, const TweenValue& value) {
-    Slot* s = Live(id);
-    if (!s) return;
-    if (s->flags & kSequence) throw InvalidOperationError("a sequence cannot play From");
-    if (s->flags & kStarted)
-        throw InvalidOperationError("From must be set before the tween starts");
-    TweenValue v = value;
-    // Plain numbers convert between whole and fractional values.
-    if (s->type == TweenValueType::Float && type == TweenValueType::Int) {
-        v = TweenValue{};
-        v.f[0] = static_cast<float>(value.d[0]);
-    } else if (s->type == TweenValueType::Int && type == TweenValueType::Float) {
-        v = TweenValue{};
-        v.d[0] = value.f[0];
-    } else if (s->type != type || type == TweenValueType::Punch ||
-               type == TweenValueType::RotateBy) {
-        throw InvalidOperationError("the From value is not of the tween's own type");
-    }
-    if (TargetGone(id.index)) return;
-    DepthScope scope(depth_);
-    if (s->flags & kRelative) {
-        TweenValue current;
-        X(id.index).getter(current);
-        s->end = Add(s->type, current, s->end);
-    }
-    s->start = v;
-    s->flags = (s->flags | kStartSet) & ~kRelative;
-    ApplyValue(id.index);
-}
-
-// ---- control ----------------------------------------------------------------------------------
-
-void TweenSystem::Kill(TweenId id, bool complete) {
-    if (!Live(id)) return;
-    if (complete && !(S(id.index).flags & kNested)) Complete(id);
-    if (!Live(id)) return;
-    MarkKilled(id.index, true);
-    if (depth_ == 0) Release(id.index);
-}
-
-void TweenSystem::Complete(TweenId id) {
-    Slot* s = LiveRoot(id, "Complete");
-    if (!s || (s->flags & kComplete)) return;
-    const uint32_t i = id.index;
-    DepthScope scope(depth_);
-    Extra& x = X(i);
-    ++x.epoch;  // a step of this tween in progress stops here
-    x.delayLeft = 0.f;
-    s->flags &= ~kDelayed;
-    if (x.loops < 0) x.loops = s->loop + 1;  // an endless tween completes its current loop
-    const float remaining =
-        static_cast<float>(x.loops - s->loop) * s->duration - s->cyclePos + 2.f * kEps;
-    Forward(i, std::max(0.f, remaining), true);
-    s = Live(id);
-    if (s && (s->flags & kComplete)) {
-        if (s->flags & kAutoKill)
-            MarkKilled(i, true);
-        else
-            s->flags &= ~kPlaying;
-    }
-}
-
-void TweenSystem::Play(TweenId id) {
-    Slot* s = LiveRoot(id, "Play");
-    if (s && !(s->flags & kComplete)) s->flags |= kPlaying;
-}
-
-void TweenSystem::Pause(TweenId id) {
-    if (Slot* s = LiveRoot(id, "Pause")) s->flags &= ~kPlaying;
-}
-
-void TweenSystem::Restart(TweenId id, bool includeDelay) {
-    Slot* s = LiveRoot(id, "Restart");
-    if (!s) return;
-    DepthScope scope(depth_);
-    Extra& x = X(id.index);
-    ++x.epoch;
-    RewindSlot(id.index);
-    x.delayLeft = includeDelay ? x.delay : 0.f;
-    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) | kPlaying;
-}
-
-void TweenSystem::Rewind(TweenId id) {
-    Slot* s = LiveRoot(id, "Rewind");
-    if (!s) return;
-    DepthScope scope(depth_);
-    Extra& x = X(id.index);
-    ++x.epoch;
-    RewindSlot(id.index);
-    x.delayLeft = x.delay;
-    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) & ~kPlaying;
-}
-
-int TweenSystem::Kill(const Object* target, bool complete) {
-    if (!target) return 0;
-    const Handle h = target->handle();
-    int killed = 0;
-    for (uint32_t i = 0; i < slotCount_; ++i) {
-        const Slot& s = S(i);
-        if (s.serial == 0 || (s.flags & (kKilled | kNested)) || !(s.target == h || X(i).link == h))
-            continue;
-        Kill(TweenId{i, s.serial}, complete);
-        ++killed;
-    }
-    return killed;
-}
-
-void TweenSystem::KillAll(bool complete) {
-    for (std::size_t k = 0; k < active_.size(); ++k) {
-        const TweenId id = active_[k];
-        const Slot* s = Live(id);
-        if (s && !(s->flags & kNested)) Kill(id, complete);
-    }
-}
-
-// ---- sequences --------------------------------------------------------------------------------
-
-void TweenSystem::Insert(TweenId sequence, int where, float at, TweenId tween) {
-    Slot* q = EditableSequence(sequence);
-    if (!q) return;
-    Slot* t = Live(tween);
-    if (!t) return;  // a tween already killed (its target gone) adds nothing
-    if (tween == sequence) throw InvalidOperationError("a sequence cannot contain itself");
-    if (t->flags & kNested) throw InvalidOperationError("the tween is already inside a sequence");
-    if (t->flags & kStarted)
-        throw InvalidOperationError("a tween that has started cannot be added to a sequence");
-    Extra& tx = X(tween.index);
-    if (tx.loops < 0) {
-        Log::Warning("an endless tween inside a sequence plays its loop once");
-        tx.loops = 1;
-    }
-    Extra& x = X(sequence.index);
-    float start = where == 0 ? q->duration : where == 1 ? x.lastInsert : SanitizeSeconds(at);
-    x.lastInsert = start;
-    start += tx.delay;  // a nested tween's delay becomes part of its place in the sequence
-    tx.delay = tx.delayLeft = 0.f;
-    t->flags = (t->flags | kNested) & ~(kAutoKill | kPlaying | kDelayed);
-    const float end = start + t->duration * static_cast<float>(tx.loops);
-    auto pos = std::upper_bound(x.entries.begin(), x.entries.end(), start,
-                                [](float v, const Entry& e) { return v < e.start; });
-    Entry e;
-    e.tween = tween;
-    e.start = start;
-    e.end = end;
-    x.entries.insert(pos, std::move(e));
-    q->duration = std::max(q->duration, end);
-}
-
-void TweenSystem::InsertInterval(TweenId sequence, bool prepend, float seconds) {
-    Slot* q = EditableSequence(sequence);
-    if (!q) return;
-    seconds = SanitizeSeconds(seconds);
-    if (prepend) {
-        Extra& x = X(sequence.index);
-        for (Entry& e : x.entries) {
-            e.start += seconds;
-            e.end += seconds;
-        }
-        x.lastInsert += seconds;
-    }
-    q->duration += seconds;
-}
-
-void TweenSystem::InsertCallback(TweenId sequence, bool append, float at, TweenCallback fn) {
-    Slot* q = EditableSequence(sequence);
-    if (!q || !fn) return;
-    Extra& x = X(sequence.index);
-    const float start = append ? q->duration : SanitizeSeconds(at);
-    auto pos = std::upper_bound(x.entries.begin(), x.entries.end(), start,
-                                [](float v, const Entry& e) { return v < e.start; });
-    Entry e;
-    e.start = e.end = start;
-    e.callback = std::move(fn);
-    x.entries.insert(pos, std::move(e));
-    q->duration = std::max(q->duration, start);
 }
 
 }  // namespace engine
