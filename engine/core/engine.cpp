@@ -35,8 +35,22 @@ Engine::Engine() : routines_(*this), sceneLoaded_(std::make_unique<Event<int>>()
 Engine::~Engine() {
     if (!shutDown_) Shutdown();
     systemOrder_.clear();
-    systems_.clear();
-    g_current = previous_;
+    pendingSystems_.clear();
+    // Last made, first gone; each system leaves the list before it is destroyed, so that code its
+    // destructor runs (the captures of a tween's callbacks, say) finds it absent and never finds a
+    // system that is going or gone.
+    while (!systems_.empty()) {
+        std::unique_ptr<EngineSystem> going = std::move(systems_.back().system);
+        systems_.pop_back();
+    }
+    // An engine that ends out of turn leaves the chain of engines it was part of, so that no
+    // engine left current, now or later, is one that is gone.
+    if (g_current == this) {
+        g_current = previous_;
+    } else {
+        for (Engine* e = g_current; e; e = e->previous_)
+            if (e->previous_ == this) e->previous_ = previous_;
+    }
 }
 
 Engine& Engine::Current() {

@@ -1,5 +1,7 @@
 // The handle calls of Tween and Sequence: each finds the running tween system and forwards to it,
-// and does nothing when there is none or the handle is empty (a handle may outlive its system).
+// and does nothing when there is none or the handle is empty. A handle may outlive its system: it
+// holds no pointer, a system is not found once its engine has begun destroying it, and serials are
+// unique across every system of the process, so the handle then names no tween and reads as dead.
 // In order: queries, settings, control, sequence building.
 #include "engine/tween/tween.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,44 @@ TEST(EngineSystemsTest, ASystemCreatedDuringAPhaseJoinsAfterIt) {
     EXPECT_EQ(engine.FindSystem<LateSystem>()->frames, 0);
     engine.Frame(0.016f);
     EXPECT_EQ(engine.FindSystem<LateSystem>()->frames, 1);
+}
+
+// Looks itself and an earlier system up while it is destroyed, as code run by a system's
+// destructor (a callback's captures) may.
+struct FirstSystem : engine::EngineSystem {};
+struct LooksUpWhenDestroyed : engine::EngineSystem {
+    ~LooksUpWhenDestroyed() override {
+        *foundSelf = engine->FindSystem<LooksUpWhenDestroyed>() != nullptr;
+        *foundFirst = engine->FindSystem<FirstSystem>() != nullptr;
+    }
+    engine::Engine* engine = nullptr;
+    bool* foundSelf = nullptr;
+    bool* foundFirst = nullptr;
+};
+
+TEST(EngineSystemsTest, SystemsEndLastFirstAndAreNotFoundOnceTheirEndBegins) {
+    bool foundSelf = true, foundFirst = false;
+    {
+        engine::Engine engine;
+        engine.GetSystem<FirstSystem>();
+        auto& late = engine.GetSystem<LooksUpWhenDestroyed>();
+        late.engine = &engine;
+        late.foundSelf = &foundSelf;
+        late.foundFirst = &foundFirst;
+    }
+    EXPECT_FALSE(foundSelf);
+    EXPECT_TRUE(foundFirst);
+}
+
+TEST(EngineLifetimeTest, AnEngineEndingOutOfTurnLeavesNoDanglingCurrentEngine) {
+    std::optional<engine::Engine> first, second;
+    first.emplace();
+    second.emplace();
+    first.reset();
+    ASSERT_TRUE(engine::Engine::HasCurrent());
+    EXPECT_EQ(&engine::Engine::Current(), &*second);
+    second.reset();
+    EXPECT_FALSE(engine::Engine::HasCurrent());
 }
 
 }  // namespace

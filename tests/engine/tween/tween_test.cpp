@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -392,6 +393,30 @@ TEST_F(TweenTest, HandlesOutliveTheirEngine) {
     EXPECT_FALSE(t.IsActive());
     t.Kill();
     t.SetEase(Ease::InBack);
+}
+
+// Something a tween callback owns that uses another tween's handle when it goes, as a guard
+// that stops an animation would.
+struct StopsTweenWhenDestroyed {
+    ~StopsTweenWhenDestroyed() {
+        *sawActive = other.IsActive();
+        other.Kill();
+        other.SetEase(Ease::Linear);
+    }
+    Tween other;
+    bool* sawActive;
+};
+
+TEST_F(TweenTest, HandlesUsedWhileTheirSystemIsDestroyedReadAsDead) {
+    bool sawActive = true;
+    {
+        Engine other;
+        float v = 0;
+        Tween victim = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 5.f);
+        auto guard = std::make_shared<StopsTweenWhenDestroyed>(victim, &sawActive);
+        Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 5.f).OnComplete([guard] {});
+    }  // the system and its callbacks go; the guard uses `victim` on the way
+    EXPECT_FALSE(sawActive);
 }
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
