@@ -2,6 +2,7 @@
 // components. Reports the heap allocations per frame in steady state, which must be 0.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "support/alloc_counter.h"

@@ -1,6 +1,7 @@
 #include "engine/assets/fields.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/assets/scene_event.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

@@ -43,8 +43,12 @@ class Component : public Object {
     // The registered type name ("GridMover"), or the C++ type name when unregistered.
     std::string TypeName() const;
 
-    template <class T>
-    T* GetComponent() const;
+    // A component of this component's object. The object's type is a parameter so that this
+    // header needs no definition of SceneObject; callers include scene_object.h.
+    template <class T, class Obj = SceneObject>
+    T* GetComponent() const {
+        return static_cast<Obj*>(owner_)->template GetComponent<T>();
+    }
 
     // Designer fields: one description serves template loading, validation and inspection.
     virtual void Describe(Fields&) {}

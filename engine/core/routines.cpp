@@ -1,5 +1,6 @@
 #include "engine/core/routines.h"
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 
@@ -160,6 +161,10 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     Vec3 s = lossyScale();
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.f; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> c, uint32_t hookMask) {
+    return Attach(std::move(c), hookMask);
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, uint32_t hookMask) {

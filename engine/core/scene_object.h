@@ -1,5 +1,8 @@
 // SceneObject: a node of the scene tree with a transform, ordered children and ordered
 // components. Children and components are owned by their object; root objects by the Engine.
+// Component is only declared here: the many files that place, move or look up objects do not
+// recompile when the component base changes. Adding or looking up a component type needs that
+// type's definition, which brings the base with it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/matrix4.h"
 #include "engine/math/quat.h"
@@ -16,7 +18,10 @@
 
 namespace engine {
 
+class Component;
 class Engine;
+template <class T>
+constexpr uint32_t HookMaskOf();
 
 class SceneObject final : public Object {
   public:
@@ -98,9 +103,7 @@ class SceneObject final : public Object {
         return raw;
     }
     // Takes a component made elsewhere (the component registry's factories).
-    Component* AddComponent(std::unique_ptr<Component> c, uint32_t hookMask) {
-        return Attach(std::move(c), hookMask);
-    }
+    Component* AddComponent(std::unique_ptr<Component> c, uint32_t hookMask);
     std::size_t ComponentCount() const { return components_.size(); }
     Component* GetComponentAt(std::size_t i) const { return components_[i].get(); }
 
@@ -190,10 +193,5 @@ class SceneObject final : public Object {
     mutable bool matrixDirty_ = true;
     uint32_t transformVersion_ = 0;
 };
-
-template <class T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}
 
 }  // namespace engine

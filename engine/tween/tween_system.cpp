@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

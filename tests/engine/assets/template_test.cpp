@@ -7,6 +7,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/json_io.h"
 #include "engine/assets/template.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/assert.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 

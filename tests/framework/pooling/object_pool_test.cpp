@@ -1,3 +1,4 @@
+#include "engine/core/component.h"
 #include "framework/pooling/object_pool.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
