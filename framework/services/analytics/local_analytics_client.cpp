@@ -1,9 +1,9 @@
 #include "framework/services/analytics/local_analytics_client.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/fields.h"
+#include "engine/assets/json_io.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -16,6 +16,33 @@ std::string LocalTimeNow(engine::Engine& engine) {
     if (engine::Platform* platform = engine.platform()) return platform->clock().Now().ToIso();
     return {};
 }
+
+// One line of the event file each; optional members are written only when present.
+struct ProgressionLine {
+    std::string event = "progression", status, progression, time;
+    std::optional<int32_t> score;
+    void Describe(engine::Fields& f) {
+        f("event", event);
+        f("status", status);
+        f("progression", progression);
+        if (score) f("score", *score);
+        f("time", time);
+    }
+};
+struct AdLine {
+    std::string event = "ad", action, type, network, placement, reason, time;
+    std::optional<int64_t> durationMs;
+    void Describe(engine::Fields& f) {
+        f("event", event);
+        f("action", action);
+        f("type", type);
+        f("network", network);
+        f("placement", placement);
+        if (!reason.empty()) f("reason", reason);
+        if (durationMs) f("durationMs", *durationMs);
+        f("time", time);
+    }
+};
 }  // namespace
 
 void LocalAnalyticsClient::Describe(engine::Fields& f) {
@@ -52,23 +79,24 @@ void LocalAnalyticsClient::OnInitialize() {
 
 void LocalAnalyticsClient::SendProgression(ProgressionStatus status, std::string_view progression,
                                            std::optional<int32_t> score) {
-    nlohmann::json line = {
-        {"event", "progression"}, {"status", ToString(status)}, {"progression", progression}};
-    if (score) line["score"] = *score;
-    line["time"] = LocalTimeNow(sceneObject().engine());
-    Append(line.dump());
+    ProgressionLine line;
+    line.status = ToString(status);
+    line.progression = progression;
+    line.score = score;
+    line.time = LocalTimeNow(sceneObject().engine());
+    Append(engine::WriteJson(line));
 }
 
 void LocalAnalyticsClient::SendAdEvent(const AdEvent& event) {
-    nlohmann::json line = {{"event", "ad"},
-                           {"action", ToString(event.action)},
-                           {"type", ToString(event.type)},
-                           {"network", event.network},
-                           {"placement", event.placement}};
-    if (event.reason) line["reason"] = ToString(*event.reason);
-    if (event.durationMs) line["durationMs"] = *event.durationMs;
-    line["time"] = LocalTimeNow(sceneObject().engine());
-    Append(line.dump());
+    AdLine line;
+    line.action = ToString(event.action);
+    line.type = ToString(event.type);
+    line.network = event.network;
+    line.placement = event.placement;
+    if (event.reason) line.reason = ToString(*event.reason);
+    line.durationMs = event.durationMs;
+    line.time = LocalTimeNow(sceneObject().engine());
+    Append(engine::WriteJson(line));
 }
 
 void LocalAnalyticsClient::Append(std::string line) {

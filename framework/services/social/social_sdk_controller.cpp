@@ -1,8 +1,8 @@
 #include "framework/services/social/social_sdk_controller.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/fields.h"
+#include "engine/assets/json_io.h"
+#include "engine/core/errors.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -92,13 +92,15 @@ void SocialSdkController::GetFriends() {
     SocialClient* social = Client();
     if (!social) return;
     social->API("/me/friends", "GET", [](const SocialResult& result) {
-        nlohmann::json answer = nlohmann::json::parse(result.rawResult, nullptr, false);
-        if (!answer.is_object()) {
+        // The answer is checked, but the friends list in it is not used by the game.
+        struct FriendsAnswer {
+            void Describe(engine::Fields&) {}
+        } answer;
+        try {
+            engine::ReadJsonDocument(answer, result.rawResult, "/me/friends");
+        } catch (const engine::AssetError&) {
             engine::Log::Warning("GetFriends: the answer is not a JSON object");
-            return;
         }
-        // The friends list is read but not used by the game.
-        [[maybe_unused]] const nlohmann::json friends = answer.value("data", nlohmann::json());
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets/json_fields.h"
+#include "engine/assets/json_io.h"
 #include "engine/core/errors.h"
 #include "framework/services/audio/sfx/looped_sound_effect.h"
 #include "framework/services/audio/sfx/random_sound_effect.h"
@@ -36,12 +36,16 @@ void SoundEffectAsset::Describe(engine::Fields& f) {
 
 std::shared_ptr<SoundEffectAsset> LoadSoundEffectAsset(engine::AssetDatabase& assets,
                                                        const std::string& path) {
-    nlohmann::json doc = engine::ParseJson(assets.ReadText(path), path);
-    auto kind = doc.is_object() ? doc.find("kind") : doc.end();
-    if (!doc.is_object() || kind == doc.end() || !kind->is_string())
+    // Only the kind is read here; the asset of that kind reads the whole file.
+    struct Kind {
+        std::string kind;
+        void Describe(engine::Fields& f) { f("kind", kind); }
+    } doc;
+    engine::ReadJsonDocument(doc, assets.ReadText(path), path);
+    if (doc.kind.empty())
         throw engine::AssetError(
             path, "/kind", "a sound effect needs a \"kind\": Simple, Random, Successive or Looped");
-    const std::string k = kind->get<std::string>();
+    const std::string& k = doc.kind;
     if (k == "Simple") return assets.Load<SimpleSoundEffectAsset>(path);
     if (k == "Random") return assets.Load<RandomSoundEffectAsset>(path);
     if (k == "Successive") return assets.Load<SucessiveSoundEffectAsset>(path);
