@@ -10,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scope_exit.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace engine {

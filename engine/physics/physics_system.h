@@ -22,7 +22,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/math/ray.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/pair_table.h"
 #include "engine/physics/spatial_hash.h"
@@ -30,6 +29,7 @@
 namespace engine {
 
 class Camera;
+class Collider;
 
 struct RaycastHit {
     Ref<Collider> collider;

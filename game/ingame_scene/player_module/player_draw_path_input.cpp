@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/renderer.h"
 
