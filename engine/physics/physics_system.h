@@ -30,6 +30,7 @@ namespace engine {
 
 class Camera;
 class Collider;
+class SceneObject;
 
 struct RaycastHit {
     Ref<Collider> collider;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/errors.h"
+#include "engine/core/object.h"
 #include "engine/tween/tween_slot_flags.h"
 #include "engine/tween/tween_system.h"
 
