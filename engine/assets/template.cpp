@@ -19,9 +19,10 @@ std::string Template::RootName() const {
 
 SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOptions options) {
     Engine& engine = parent ? parent->engine() : Engine::Current();
+    const PrototypeNode& prototype = TemplatePrototype(t, engine.assets());
     TreeBuilder builder(engine, engine.assets());
     try {
-        SceneObject* root = builder.AddRoot(t.data().root, t.path(), "", parent);
+        SceneObject* root = builder.AddRoot(prototype, parent);
         builder.Finish(options.inactive);
         return root;
     } catch (...) {
@@ -93,15 +94,20 @@ std::string TemplateRef::path() const {
 }
 
 void VisitField(Fields& f, TemplateRef& ref) {
+    if (std::shared_ptr<void> known; f.RecallAsset(known)) {
+        ref = TemplateRef(std::static_pointer_cast<Template>(std::move(known)));
+        return;
+    }
     std::string path = ref.path();
     f.AssetPath(path, "template:");
     if (!f.loading()) return;
     if (path.empty()) {
         ref = {};
-        return;
+    } else {
+        if (!f.assets()) f.Fail("template references need an asset database");
+        ref = TemplateRef(f.assets()->LoadTemplate(path));
     }
-    if (!f.assets()) f.Fail("template references need an asset database");
-    ref = TemplateRef(f.assets()->LoadTemplate(path));
+    f.NoteAsset(ref.shared());
 }
 
 }  // namespace engine
