@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/asset_database.h"
+#include "engine/assets/instance_pool.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -20,13 +21,21 @@ std::string Template::RootName() const {
 SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOptions options) {
     Engine& engine = parent ? parent->engine() : Engine::Current();
     const PrototypeNode& prototype = TemplatePrototype(t, engine.assets());
+    InstancePool* pool =
+        options.recycle ? &engine.GetSystem<InstancePools>().For(t, prototype) : nullptr;
+    std::unique_ptr<KeptTree> kept = pool ? pool->Take() : nullptr;
     TreeBuilder builder(engine, engine.assets());
     try {
-        SceneObject* root = builder.AddRoot(prototype, parent);
+        SceneObject* root = builder.AddRoot(prototype, parent, kept.get());
         builder.Finish(options.inactive);
+        if (pool) {
+            root->SetRecycler(pool);
+            if (kept) pool->Release(std::move(kept));
+        }
         return root;
     } catch (...) {
         builder.Abort();
+        if (kept) pool->Release(std::move(kept));
         throw;
     }
 }

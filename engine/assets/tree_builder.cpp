@@ -6,7 +6,36 @@
 
 namespace engine {
 
-SceneObject* TreeBuilder::AddRoot(const PrototypeNode& node, SceneObject* parent) {
+std::vector<std::unique_ptr<TreeBuilder::Lists>>& TreeBuilder::Stock() {
+    static std::vector<std::unique_ptr<Lists>> stock;
+    return stock;
+}
+
+std::unique_ptr<TreeBuilder::Lists> TreeBuilder::TakeLists() {
+    auto& stock = Stock();
+    if (stock.empty()) return std::make_unique<Lists>();
+    std::unique_ptr<Lists> lists = std::move(stock.back());
+    stock.pop_back();
+    return lists;
+}
+
+TreeBuilder::TreeBuilder(Engine& engine, AssetDatabase& assets)
+    : engine_(engine),
+      assets_(assets),
+      lists_(TakeLists()),
+      roots_(lists_->roots),
+      components_(lists_->components),
+      refs_(lists_->refs) {}
+
+TreeBuilder::~TreeBuilder() {
+    roots_.clear();
+    components_.clear();
+    refs_.clear();
+    Stock().push_back(std::move(lists_));
+}
+
+SceneObject* TreeBuilder::AddRoot(const PrototypeNode& node, SceneObject* parent, KeptTree* kept) {
+    kept_ = kept;
     // Recorded before building so that a failure halfway can still remove the root.
     roots_.push_back({Ref<SceneObject>(), true});
     const std::size_t index = roots_.size() - 1;
@@ -23,7 +52,7 @@ SceneObject* TreeBuilder::BuildNode(const PrototypeNode& node, SceneObject* pare
         obj = BuildNode(*node.baseNode, parent, buildRoot, activeOut);
     } else {
         // The build root stays off until every field is set and every reference resolved.
-        obj = engine_.CreateObject("GameObject", parent, !buildRoot);
+        obj = NewObject(parent, !buildRoot);
         if (buildRoot) roots_.back().object = obj;
     }
     ApplyNode(*obj, node, buildRoot, activeOut);
@@ -46,10 +75,26 @@ void TreeBuilder::ApplyNode(SceneObject& obj, const PrototypeNode& node, bool is
     if (node.rotation) obj.SetLocalRotation(*node.rotation);
     if (node.scale) obj.SetLocalScale(*node.scale);
     for (const PrototypeComponent& pc : node.components) {
-        Component* c = obj.AddComponent(pc.entry->make(), pc.entry->hookMask);
-        components_.push_back({c, &pc, &obj});
+        components_.push_back({NewComponent(obj, pc), &pc, &obj});
     }
     for (const PrototypeNode& child : node.children) BuildNode(child, &obj, false, nullptr);
+}
+
+SceneObject* TreeBuilder::NewObject(SceneObject* parent, bool active) {
+    if (!kept_) return engine_.CreateObject("GameObject", parent, active);
+    // The kept tree's links already hold every object but the root in its place.
+    SceneObject* obj = kept_->nextObject == 0 ? engine_.AdoptKept(std::move(kept_->root), parent)
+                                              : kept_->objects[kept_->nextObject];
+    ++kept_->nextObject;
+    obj->Revive(active);
+    return obj;
+}
+
+Component* TreeBuilder::NewComponent(SceneObject& obj, const PrototypeComponent& pc) {
+    if (!kept_) return obj.AddComponent(pc.entry->make(), pc.entry->hookMask);
+    void* memory = kept_->components[kept_->nextComponent++];
+    return obj.AddComponent(std::unique_ptr<Component>(pc.entry->makeAt(memory)),
+                            pc.entry->hookMask);
 }
 
 void TreeBuilder::ReadFields(const PendingComponent& pc) {
