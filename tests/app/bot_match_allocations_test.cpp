@@ -1,0 +1,94 @@
+// The shipped in-game scene played by the built-in player with every rule on: once the pools
+// and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
+// the frames that open a door and build the next room in the kept objects of a passed one (with
+// the frame after, where its components start), and the steady frames between doors. Both
+// budgets hold what is left above zero: buffers that components reserve for themselves when
+// they wake, the scene events' actions, and what collecting pieces builds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/bot_player.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/component_registry.h"
+#include "engine/assets/project_settings.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "framework/services/service_manager.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/rooms/room_spawner.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "game/register_components.h"
+#include "game/tessel_game_service.h"
+#include "platform/headless/headless_platform.h"
+#include "support/alloc_counter.h"
+
+namespace {
+
+namespace ts = corvant::tessel;
+
+TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
+    constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
+    constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
+    constexpr uint64_t kDoorFrameBudget = 1200, kSteadyBudget = 2500;
+
+    engine::CapturingSink log;
+    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
+    platform::headless::HeadlessPlatform platform{
+        nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
+    engine::Engine eng;
+    ts::RegisterGameComponents(engine::ComponentRegistry::Global());
+    eng.random().Seed(kSeed);
+    eng.SetPlatform(&platform);
+    eng.SetAssets(&assets);
+    assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
+    eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
+                                                kSeed);
+    eng.LoadSceneNow(0);
+    auto scene = []() -> ts::ingame_scene::TesselIngameScene* {
+        if (!corvant::plinth::services::ServiceManager::Instance()) return nullptr;
+        auto* game = corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>();
+        return game ? game->ActiveScene() : nullptr;
+    };
+    auto built = [&] {
+        auto* s = scene();
+        return s && s->roomSpawner() ? s->roomSpawner()->index() : 0;
+    };
+    auto dead = [&] {
+        auto* s = scene();
+        return s && s->player() && !s->player()->causeOfDeath.empty();
+    };
+
+    uint64_t steady = 0, mostInDoorFrames = 0;
+    int doorFrames = 0, frames = 0, afterDoor = 0;
+    for (int guard = 0; guard < 200000 && !dead() && built() < kWarmRooms + kMeasuredRooms + 2;
+         ++guard) {
+        const int before = built();
+        const test_support::AllocationScope scope;
+        eng.Frame(1.f / 60);
+        const uint64_t n = scope.Count();
+        if (built() != before) afterDoor = 2;
+        if (before < kWarmRooms + 2) {
+            afterDoor = std::max(afterDoor - 1, 0);
+            continue;
+        }
+        ++frames;
+        if (afterDoor > 0) {
+            --afterDoor;
+            ++doorFrames;
+            mostInDoorFrames = std::max(mostInDoorFrames, n);
+        } else {
+            steady += n;
+        }
+    }
+    ASSERT_FALSE(dead()) << "the built-in player died at room " << built() - 2;
+    ASSERT_GE(built(), kWarmRooms + kMeasuredRooms + 2);
+    EXPECT_GT(doorFrames, 2 * (kMeasuredRooms - 1));
+    EXPECT_LE(steady, kSteadyBudget) << "over " << frames - doorFrames << " steady frames";
+    EXPECT_LE(mostInDoorFrames, kDoorFrameBudget);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+}  // namespace
