@@ -48,6 +48,31 @@ std::vector<std::string> SceneActionRegistry::Names() const {
 
 // ---- component methods --------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kActionGrain = 16, kPooledActionSize = 256;
+std::vector<void*>& FreeActions(std::size_t size) {
+    static std::vector<void*> lists[kPooledActionSize / kActionGrain];
+    return lists[(size - 1) / kActionGrain];
+}
+}  // namespace
+
+void* SceneAction::operator new(std::size_t size) {
+    if (size > kPooledActionSize) return ::operator new(size);
+    std::vector<void*>& list = FreeActions(size);
+    if (list.empty()) return ::operator new((size + kActionGrain - 1) / kActionGrain * kActionGrain);
+    void* memory = list.back();
+    list.pop_back();
+    return memory;
+}
+
+void SceneAction::operator delete(void* memory, std::size_t size) {
+    if (size > kPooledActionSize) {
+        ::operator delete(memory);
+        return;
+    }
+    FreeActions(size).push_back(memory);
+}
+
 ComponentMethods& ComponentMethods::Global() {
     static ComponentMethods methods;
     return methods;
@@ -92,7 +117,10 @@ void SceneEvent::Invoke() {
 
 void VisitField(Fields& f, SceneEvent& e) {
     const std::size_t n = f.BeginArray(e.actions_.size());
-    if (f.loading()) e.actions_.clear();
+    if (f.loading()) {
+        e.actions_.clear();
+        e.actions_.reserve(n);
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if (!f.EnterElement(i)) continue;
         f.BeginObject();

@@ -2,8 +2,9 @@
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
 // the frame after, where its components start), and the steady frames between doors. Both
-// budgets hold what is left above zero: buffers that components reserve for themselves when
-// they wake, the scene events' actions, and what collecting pieces builds.
+// budgets hold what is left above zero (measured: at most 562 in a door frame, 981 in all the
+// steady frames): the list fields of components built anew in kept memory, the scene events'
+// lists, the save written when a super piece is taken, and the recorded vibrations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace ts = corvant::tessel;
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 1200, kSteadyBudget = 2500;
+    constexpr uint64_t kDoorFrameBudget = 700, kSteadyBudget = 1200;
 
     engine::CapturingSink log;
     engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
