@@ -50,9 +50,14 @@ std::vector<std::string> SceneActionRegistry::Names() const {
 
 namespace {
 constexpr std::size_t kActionGrain = 16, kPooledActionSize = 256;
+// Freed action memory by size class. Never destroyed, so that an action freed during the
+// program's exit still finds its list; what the lists hold stays reachable until the end.
+struct FreeActionLists {
+    std::vector<void*> bySize[kPooledActionSize / kActionGrain];
+};
 std::vector<void*>& FreeActions(std::size_t size) {
-    static std::vector<void*> lists[kPooledActionSize / kActionGrain];
-    return lists[(size - 1) / kActionGrain];
+    static FreeActionLists* lists = new FreeActionLists;
+    return lists->bySize[(size - 1) / kActionGrain];
 }
 }  // namespace
 
