@@ -8,27 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "app/bot_player.h"
-#include "engine/assets/asset_database.h"
-#include "engine/assets/component_registry.h"
-#include "engine/assets/project_settings.h"
-#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
-#include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
-#include "game/register_components.h"
-#include "game/tessel_game_service.h"
-#include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"
+#include "support/game/shipped_game.h"
 
 namespace {
-
-namespace ts = corvant::tessel;
 
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
@@ -36,29 +25,15 @@ TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kDoorFrameBudget = 700, kSteadyBudget = 1200;
 
     engine::CapturingSink log;
-    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
-    platform::headless::HeadlessPlatform platform{
-        nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
-    engine::Engine eng;
-    ts::RegisterGameComponents(engine::ComponentRegistry::Global());
+    test_support::ShippedGame game;
+    engine::Engine& eng = game.engine;
     eng.random().Seed(kSeed);
-    eng.SetPlatform(&platform);
-    eng.SetAssets(&assets);
-    assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
     eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
                                                 kSeed);
-    eng.LoadSceneNow(0);
-    auto scene = []() -> ts::ingame_scene::TesselIngameScene* {
-        if (!corvant::plinth::services::ServiceManager::Instance()) return nullptr;
-        auto* game = corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>();
-        return game ? game->ActiveScene() : nullptr;
-    };
-    auto built = [&] {
-        auto* s = scene();
-        return s && s->roomSpawner() ? s->roomSpawner()->index() : 0;
-    };
+    game.Load();
+    auto built = [&] { return game.RoomsBuilt(); };
     auto dead = [&] {
-        auto* s = scene();
+        auto* s = game.Scene();
         return s && s->player() && !s->player()->causeOfDeath.empty();
     };
 
