@@ -193,10 +193,17 @@ void FieldReplayer::Fail(const std::string& what) {
     throw AssetError(file_, pointer_, what);
 }
 
+void FieldReplayer::Mismatch() {
+    Fail("the component read its fields differently from its template's first build");
+}
+
 const FieldTape::Entry& FieldReplayer::Take(Op op) {
-    if (next_ >= tape_.entries_.size() || tape_.entries_[next_].op != op)
-        Fail("the component read its fields differently from its template's first build");
+    if (next_ >= tape_.entries_.size() || tape_.entries_[next_].op != op) Mismatch();
     return tape_.entries_[next_++];
+}
+
+void FieldReplayer::CheckAllRead() {
+    if (next_ != tape_.entries_.size()) Mismatch();
 }
 
 bool FieldReplayer::RecallAsset(std::shared_ptr<void>& asset) {

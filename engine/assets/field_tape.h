@@ -125,8 +125,8 @@ class FieldReplayer final : public Fields {
                   const std::string& pointer, SceneObject* from, std::vector<BoundRef>& refs)
         : tape_(tape), assets_(assets), file_(file), pointer_(pointer), from_(from), refs_(refs) {}
 
-    // Whether the component asked for exactly what the tape holds.
-    bool AtEnd() const { return next_ == tape_.entries_.size(); }
+    // Fails unless the component asked for all that the tape holds.
+    void CheckAllRead();
 
     bool loading() const override { return true; }
     [[noreturn]] void Fail(const std::string& what) override;
@@ -159,6 +159,7 @@ class FieldReplayer final : public Fields {
 
   private:
     const FieldTape::Entry& Take(FieldTape::Op op);
+    [[noreturn]] void Mismatch();
 
     const FieldTape& tape_;
     AssetDatabase* assets_;

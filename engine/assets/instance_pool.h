@@ -41,7 +41,6 @@ class InstancePool final : public ObjectRecycler {
     std::unique_ptr<KeptTree> Take();
     // After a build from `tree`: what it did not use is freed, the record is kept for reuse.
     void Release(std::unique_ptr<KeptTree> tree);
-    std::size_t keptCount() const { return kept_.size(); }
 
   private:
     std::shared_ptr<const Template> owner_;

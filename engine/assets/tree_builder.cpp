@@ -103,8 +103,7 @@ void TreeBuilder::ReadFields(const PendingComponent& pc) {
     if (tape.recorded()) {
         FieldReplayer replay(tape, &assets_, proto.file, proto.pointer, pc.object, refs_);
         pc.component->Describe(replay);
-        if (!replay.AtEnd())
-            replay.Fail("the component read its fields differently from its template's first build");
+        replay.CheckAllRead();
         return;
     }
     // The first build reads the JSON and records what it read for the builds after it.

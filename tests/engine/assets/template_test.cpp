@@ -64,11 +64,24 @@ class Body : public Component {
     void Awake() override { g_awakeOrder.push_back(sceneObject().name()); }
 };
 
+// Reads one more field on every build: what a Describe that depends on anything but the
+// data would do.
+class Fickle : public Component {
+  public:
+    static inline int builds = 0;
+    float a = 0, b = 0;
+    void Describe(Fields& f) override {
+        f("a", a);
+        if (builds++ > 0) f("b", b);
+    }
+};
+
 class TemplateTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Global().Register<Mover>("Test.Mover");
         ComponentRegistry::Global().Register<Body>("Test.Body");
+        ComponentRegistry::Global().Register<Fickle>("Test.Fickle");
     }
     void SetUp() override {
         g_awakeOrder.clear();
@@ -214,6 +227,20 @@ TEST_F(TemplateTest, LaterBuildsGetTheSameFieldsAndReferencesToTheirOwnObjects) 
     for (int i = 0; i < 2; ++i)
         EXPECT_THROW(Instantiate("templates/broken.template.json"), AssetError);
     EXPECT_EQ(engine.RootCount(), roots);
+
+    // A component that asks for other fields than at the first build fails loudly, naming it.
+    dir.Write("templates/fickle.template.json",
+              R"({"components": [{"type": "Test.Fickle", "a": 1}]})");
+    Instantiate("templates/fickle.template.json");
+    try {
+        Instantiate("templates/fickle.template.json");
+        FAIL() << "a replay that went off its tape passed";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/fickle.template.json: at /components/0"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(engine.RootCount(), roots + 1);
 }
 
 // A recycled instance, once destroyed, lends its objects to the next instance, which must be a
