@@ -18,21 +18,15 @@
 
 #include "app/bot_player.h"
 #include "app/replay_probe.h"
-#include "engine/assets/asset_database.h"
-#include "engine/assets/component_registry.h"
-#include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/replay/replay_recorder.h"
-#include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
-#include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
-#include "game/register_components.h"
-#include "game/tessel_game_service.h"
-#include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"
+#include "support/game/shipped_game.h"
 
 namespace {
 
@@ -87,22 +81,13 @@ struct Measured {
 };
 
 struct LongMatch {
-    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
-    platform::headless::HeadlessPlatform platform{
-        nullptr, std::make_unique<engine::FakeClock>(engine::DateTime(2026, 1, 1, 12, 0, 0)), ""};
-    engine::Engine eng;
+    test_support::ShippedGame game;
+    engine::Engine& eng = game.engine;
 
     BotClock botClock;
 
     LongMatch(uint64_t seed, bool record) {
-        static bool registered = false;
-        if (!registered)
-            corvant::tessel::RegisterGameComponents(engine::ComponentRegistry::Global());
-        registered = true;
         eng.random().Seed(seed);
-        eng.SetPlatform(&platform);
-        eng.SetAssets(&assets);
-        assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
         auto& bot = eng.GetSystem<tessel_app::BotPlayer>();
         eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority - 1, true>>().clock = &botClock;
         eng.GetSystem<BotClockEdge<tessel_app::BotPlayer::kPriority + 1, false>>().clock = &botClock;
@@ -114,20 +99,12 @@ struct LongMatch {
             eng.GetSystem<engine::ReplayRecorder>().Start(
                 eng, std::move(header), [](auto& values) { tessel_app::FillReplayProbe(values); });
         }
-        eng.LoadSceneNow(0);
+        game.Load();
     }
 
-    TesselIngameScene* Scene() const {
-        if (!corvant::plinth::services::ServiceManager::Instance()) return nullptr;
-        auto* game =
-            corvant::plinth::services::ServiceManager::Get<corvant::tessel::TesselGameService>();
-        return game ? game->ActiveScene() : nullptr;
-    }
+    TesselIngameScene* Scene() const { return game.Scene(); }
     // Rooms passed: the spawner has built two rooms ahead of the first door.
-    int Rooms() const {
-        TesselIngameScene* s = Scene();
-        return s && s->roomSpawner() ? std::max(0, s->roomSpawner()->index() - 2) : 0;
-    }
+    int Rooms() const { return std::max(0, game.RoomsBuilt() - 2); }
     // Whether the first match has ended (the bot would retry at once).
     bool Dead() const {
         TesselIngameScene* s = Scene();

@@ -9,27 +9,20 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/assets/asset_database.h"
-#include "engine/assets/component_registry.h"
-#include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
-#include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
 #include "game/ingame_scene/player_module/player_body.h"
 #include "game/ingame_scene/rooms/room.h"
 #include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
-#include "game/register_components.h"
-#include "game/tessel_game_service.h"
 #include "grids/grid_mover.h"
-#include "platform/headless/headless_platform.h"
 #include "support/alloc_counter.h"
+#include "support/game/shipped_game.h"
 
 namespace {
 
-namespace ts = corvant::tessel;
 using Clock = std::chrono::steady_clock;
 
 double Percentile(std::vector<double> v, double p) {
@@ -40,17 +33,11 @@ double Percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main() {
-    platform::headless::HeadlessPlatform platform;
-    engine::AssetDatabase assets{TESSEL_SOURCE_ASSETS};
-    engine::Engine eng;
-    ts::RegisterGameComponents(engine::ComponentRegistry::Global());
-    eng.SetPlatform(&platform);
-    eng.SetAssets(&assets);
-    assets.Load<engine::ProjectSettings>("project.json")->Apply(eng);
-    eng.LoadSceneNow(0);
+    test_support::ShippedGame game;
+    engine::Engine& eng = game.engine;
+    game.Load();
     for (int i = 0; i < 2; ++i) eng.Frame(1.f / 60);
-    auto& scene =
-        *corvant::plinth::services::ServiceManager::Get<ts::TesselGameService>()->ActiveScene();
+    auto& scene = *game.Scene();
 
     std::printf("%5s %10s %10s %10s %12s %12s %8s %9s %9s\n", "room", "median ms", "p99 ms",
                 "door ms", "allocs/frame", "allocs/door", "objects", "renderers", "colliders");

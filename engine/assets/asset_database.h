@@ -84,15 +84,20 @@ std::shared_ptr<T> LoadAsset(AssetDatabase& assets, const std::string& path, Ass
 
 template <class T>
 void VisitField(Fields& f, AssetRef<T>& ref) {
+    if (std::shared_ptr<void> known; f.RecallAsset(known)) {
+        ref = AssetRef<T>(std::static_pointer_cast<T>(std::move(known)));
+        return;
+    }
     std::string path = ref.path();
     f.AssetPath(path, "asset:");
     if (!f.loading()) return;
     if (path.empty()) {
         ref = {};
-        return;
+    } else {
+        if (!f.assets()) f.Fail("asset references need an asset database");
+        ref = AssetRef<T>(LoadAsset(*f.assets(), path, AssetTag<T>{}));
     }
-    if (!f.assets()) f.Fail("asset references need an asset database");
-    ref = AssetRef<T>(LoadAsset(*f.assets(), path, AssetTag<T>{}));
+    f.NoteAsset(ref.shared());
 }
 
 // A designer reference to a template, written "template:templates/tail_element.template.json".
@@ -104,6 +109,7 @@ class TemplateRef {
     Template* operator->() const { return template_.get(); }
     Template& operator*() const { return *template_; }
     explicit operator bool() const { return template_ != nullptr; }
+    const std::shared_ptr<Template>& shared() const { return template_; }
     std::string path() const;
 
   private:

@@ -14,7 +14,8 @@ ComponentRegistry& ComponentRegistry::Global() {
 }
 
 void ComponentRegistry::Add(std::string name, std::type_index type,
-                            Function<std::unique_ptr<Component>()> make, uint32_t mask) {
+                            Function<std::unique_ptr<Component>()> make, uint32_t mask,
+                            Component* (*makeAt)(void*)) {
     for (auto& e : entries_) {
         if (e->name == name) {
             if (e->type == type) return;
@@ -23,7 +24,7 @@ void ComponentRegistry::Add(std::string name, std::type_index type,
         }
     }
     entries_.push_back(
-        std::make_unique<Entry>(Entry{std::move(name), type, std::move(make), mask}));
+        std::make_unique<Entry>(Entry{std::move(name), type, std::move(make), mask, makeAt}));
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {

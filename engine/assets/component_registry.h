@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -28,6 +29,9 @@ class ComponentRegistry {
         std::type_index type;
         Function<std::unique_ptr<Component>()> make;
         uint32_t hookMask;
+        // Builds a new component of the type in `memory`, which held one before (kept objects of
+        // a recycled instance, instance_pool.h).
+        Component* (*makeAt)(void* memory);
     };
 
     static ComponentRegistry& Global();
@@ -42,7 +46,7 @@ class ComponentRegistry {
     void Register(std::string name) {
         Add(
             std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
-            HookMaskOf<T>());
+            HookMaskOf<T>(), [](void* memory) -> Component* { return ::new (memory) T(); });
     }
     const Entry* Find(std::string_view name) const;
     const Entry* Find(std::type_index type) const;
@@ -53,7 +57,7 @@ class ComponentRegistry {
 
   private:
     void Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make,
-             uint32_t mask);
+             uint32_t mask, Component* (*makeAt)(void*));
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 

@@ -99,6 +99,11 @@ class Fields {
     [[noreturn]] virtual void Fail(const std::string& what) = 0;
     // The asset database that reference fields load from (loading only).
     virtual AssetDatabase* assets() { return nullptr; }
+    // Asset fields ask first whether the visitor already holds their asset (a compiled
+    // template's replay does), and skip their path and lookup when it does; after loading one
+    // by its path they hand it over with NoteAsset (null for none).
+    virtual bool RecallAsset(std::shared_ptr<void>&) { return false; }
+    virtual void NoteAsset(std::shared_ptr<void>) {}
 
     // ---- the visitor's primitives ---------------------------------------------------------------
     virtual bool Enter(std::string_view name, bool required) = 0;

@@ -49,6 +49,36 @@ std::vector<std::string> SceneActionRegistry::Names() const {
 
 // ---- component methods --------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kActionGrain = 16, kPooledActionSize = 256;
+// Freed action memory by size class. Never destroyed, so that an action freed during the
+// program's exit still finds its list; what the lists hold stays reachable until the end.
+struct FreeActionLists {
+    std::vector<void*> bySize[kPooledActionSize / kActionGrain];
+};
+std::vector<void*>& FreeActions(std::size_t size) {
+    static FreeActionLists* lists = new FreeActionLists;
+    return lists->bySize[(size - 1) / kActionGrain];
+}
+}  // namespace
+
+void* SceneAction::operator new(std::size_t size) {
+    if (size > kPooledActionSize) return ::operator new(size);
+    std::vector<void*>& list = FreeActions(size);
+    if (list.empty()) return ::operator new((size + kActionGrain - 1) / kActionGrain * kActionGrain);
+    void* memory = list.back();
+    list.pop_back();
+    return memory;
+}
+
+void SceneAction::operator delete(void* memory, std::size_t size) {
+    if (size > kPooledActionSize) {
+        ::operator delete(memory);
+        return;
+    }
+    FreeActions(size).push_back(memory);
+}
+
 ComponentMethods& ComponentMethods::Global() {
     static ComponentMethods methods;
     return methods;
@@ -93,7 +123,10 @@ void SceneEvent::Invoke() {
 
 void VisitField(Fields& f, SceneEvent& e) {
     const std::size_t n = f.BeginArray(e.actions_.size());
-    if (f.loading()) e.actions_.clear();
+    if (f.loading()) {
+        e.actions_.clear();
+        e.actions_.reserve(n);
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if (!f.EnterElement(i)) continue;
         f.BeginObject();

@@ -35,6 +35,11 @@ class SceneAction {
     // The name it was registered under ("SetActive").
     const std::string& actionName() const { return name_; }
 
+    // Every build of a component with events makes its actions anew; their memory goes back to
+    // a free list per size, so that rooms built again and again allocate none once warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
   private:
     friend class SceneActionRegistry;
     std::string name_;

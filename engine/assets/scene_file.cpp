@@ -18,10 +18,14 @@ void InstantiateSceneFile(Engine& engine, AssetDatabase& assets, const std::stri
     auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array())
         throw AssetError(scenePath, "/objects", "expected an array of scene objects");
+    std::vector<PrototypeNode> roots;
+    roots.reserve(objects->size());
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        roots.push_back(CompilePrototype((*objects)[i], scenePath,
+                                         "/objects/" + std::to_string(i), assets, 0));
     TreeBuilder builder(engine, assets);
     try {
-        for (std::size_t i = 0; i < objects->size(); ++i)
-            builder.AddRoot((*objects)[i], scenePath, "/objects/" + std::to_string(i), nullptr);
+        for (const PrototypeNode& root : roots) builder.AddRoot(root, nullptr);
         builder.Finish(false);
     } catch (...) {
         builder.Abort();

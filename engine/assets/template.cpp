@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 
 #include "engine/assets/asset_database.h"
+#include "engine/assets/instance_pool.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -19,13 +20,22 @@ std::string Template::RootName() const {
 
 SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOptions options) {
     Engine& engine = parent ? parent->engine() : Engine::Current();
+    const PrototypeNode& prototype = TemplatePrototype(t, engine.assets());
+    InstancePool* pool =
+        options.recycle ? &engine.GetSystem<InstancePools>().For(t, prototype) : nullptr;
+    std::unique_ptr<KeptTree> kept = pool ? pool->Take() : nullptr;
     TreeBuilder builder(engine, engine.assets());
     try {
-        SceneObject* root = builder.AddRoot(t.data().root, t.path(), "", parent);
+        SceneObject* root = builder.AddRoot(prototype, parent, kept.get());
         builder.Finish(options.inactive);
+        if (pool) {
+            root->SetRecycler(pool);
+            if (kept) pool->Release(std::move(kept));
+        }
         return root;
     } catch (...) {
         builder.Abort();
+        if (kept) pool->Release(std::move(kept));
         throw;
     }
 }
@@ -93,15 +103,20 @@ std::string TemplateRef::path() const {
 }
 
 void VisitField(Fields& f, TemplateRef& ref) {
+    if (std::shared_ptr<void> known; f.RecallAsset(known)) {
+        ref = TemplateRef(std::static_pointer_cast<Template>(std::move(known)));
+        return;
+    }
     std::string path = ref.path();
     f.AssetPath(path, "template:");
     if (!f.loading()) return;
     if (path.empty()) {
         ref = {};
-        return;
+    } else {
+        if (!f.assets()) f.Fail("template references need an asset database");
+        ref = TemplateRef(f.assets()->LoadTemplate(path));
     }
-    if (!f.assets()) f.Fail("template references need an asset database");
-    ref = TemplateRef(f.assets()->LoadTemplate(path));
+    f.NoteAsset(ref.shared());
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class AssetDatabase;
 class Engine;
 class SceneObject;
 
-class Template {
+class Template : public std::enable_shared_from_this<Template> {
   public:
     ~Template();
     const std::string& path() const { return path_; }
@@ -43,6 +43,10 @@ struct InstantiateOptions {
     // Leave the new root switched off, so that it can be configured before any of its code runs
     // (switching it on then runs Awake and OnEnable).
     bool inactive = false;
+    // When the instance is destroyed, the engine keeps its objects and builds a later instance
+    // of the template (made with this option too) in them instead of allocating new ones. The
+    // kept instance is a new instance in every way that code can see (instance_pool.h).
+    bool recycle = false;
 };
 
 // Builds the template's tree under `parent` (a root object when null), sets every component's

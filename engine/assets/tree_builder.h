@@ -1,31 +1,29 @@
-// Builds object trees from template and scene JSON. Internal to the assets module.
+// Builds object trees from compiled templates and scene objects. Internal to the assets module.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/assets/json_fields.h"
-#include "engine/assets/template.h"
+#include "engine/assets/field_tape.h"
+#include "engine/assets/instance_pool.h"
+#include "engine/assets/template_prototype.h"
 
 namespace engine {
 
 class AssetDatabase;
 class Component;
 class Engine;
-class Template;
-
-struct Template::Data {
-    nlohmann::json root;
-};
 
 class TreeBuilder {
   public:
-    TreeBuilder(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {}
+    TreeBuilder(Engine& engine, AssetDatabase& assets);
+    ~TreeBuilder();
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
 
-    // Phase 1: objects and components, all switched off for now. Returns the new root.
-    SceneObject* AddRoot(const nlohmann::json& node, const std::string& file,
-                         const std::string& pointer, SceneObject* parent);
+    // Phase 1: objects and components, all switched off for now. Returns the new root. `node`
+    // must outlive Finish. With `kept`, the objects and components are made in that tree.
+    SceneObject* AddRoot(const PrototypeNode& node, SceneObject* parent, KeptTree* kept = nullptr);
     // Phases 2 to 4: component fields, references, then activation of the roots that want it.
     void Finish(bool leaveInactive);
     // Removes everything built so far (nothing of it has run yet).
@@ -34,28 +32,37 @@ class TreeBuilder {
   private:
     struct PendingComponent {
         Component* component;
-        const nlohmann::json* node;
-        std::string file;
-        std::string pointer;
+        const PrototypeComponent* prototype;
         SceneObject* object;
     };
     struct BuiltRoot {
         Ref<SceneObject> object;
         bool active;
     };
-    SceneObject* BuildNode(const nlohmann::json& node, const std::string& file,
-                           const std::string& pointer, SceneObject* parent, int depth,
-                           bool buildRoot, bool* activeOut);
-    void ApplyNode(SceneObject& obj, const nlohmann::json& node, const std::string& file,
-                   const std::string& pointer, int depth, bool isRoot, bool* activeOut);
-    void ResolveRef(PendingRef& ref);
+    // A build's working lists. Builds nest (an Awake may instantiate), so each takes a set of
+    // its own from a shared stock that keeps their capacity for later builds.
+    struct Lists {
+        std::vector<BuiltRoot> roots;
+        std::vector<PendingComponent> components;
+        std::vector<BoundRef> refs;
+    };
+    static std::vector<std::unique_ptr<Lists>>& Stock();
+    static std::unique_ptr<Lists> TakeLists();
+    SceneObject* BuildNode(const PrototypeNode& node, SceneObject* parent, bool buildRoot,
+                           bool* activeOut);
+    void ApplyNode(SceneObject& obj, const PrototypeNode& node, bool isRoot, bool* activeOut);
+    SceneObject* NewObject(SceneObject* parent, bool active);
+    Component* NewComponent(SceneObject& obj, const PrototypeComponent& pc);
+    void ReadFields(const PendingComponent& pc);
+    void ResolveRef(BoundRef& ref);
 
     Engine& engine_;
     AssetDatabase& assets_;
-    std::vector<BuiltRoot> roots_;
-    std::vector<PendingComponent> components_;
-    std::vector<PendingRef> refs_;
-    std::vector<std::shared_ptr<Template>> nested_;
+    std::unique_ptr<Lists> lists_;
+    std::vector<BuiltRoot>& roots_;
+    std::vector<PendingComponent>& components_;
+    std::vector<BoundRef>& refs_;
+    KeptTree* kept_ = nullptr;
 };
 
 }  // namespace engine

@@ -324,21 +324,16 @@ void Engine::FlushDestroys() {
     // Hooks run here may destroy more; keep going until nothing is queued.
     for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty());
          ++round) {
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
-        auto comps = std::move(destroyComponents_);
-        destroyComponents_.clear();
-        for (auto& r : comps)
+        // The queues trade buffers with the lists being flushed, so that what the hooks queue
+        // now goes into capacity kept from earlier frames.
+        flushingObjects_.swap(destroyObjects_);
+        flushingComponents_.swap(destroyComponents_);
+        for (auto& r : flushingComponents_)
             if (Component* c = r.Get()) DestroyComponentNow(*c);
-        for (auto& r : objects)
+        for (auto& r : flushingObjects_)
             if (SceneObject* o = r.Get()) DestroyNow(*o);
-        if (destroyObjects_.empty() && destroyComponents_.empty()) {
-            // Give the vectors their capacity back for the next frame.
-            objects.clear();
-            destroyObjects_.swap(objects);
-            comps.clear();
-            destroyComponents_.swap(comps);
-        }
+        flushingObjects_.clear();
+        flushingComponents_.clear();
     }
 }
 
@@ -373,7 +368,15 @@ void Engine::DestroyNow(SceneObject& obj) {
     if (it != list.end()) {
         std::unique_ptr<SceneObject> doomed = std::move(*it);
         list.erase(it);
+        if (doomed->recycler_ && !shutDown_) doomed->recycler_->Recycle(doomed);
     }
+}
+
+SceneObject* Engine::AdoptKept(std::unique_ptr<SceneObject> root, SceneObject* parent) {
+    SceneObject* raw = root.get();
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(root));
+    return raw;
 }
 
 void Engine::DestroyComponentNow(Component& c) {

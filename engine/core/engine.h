@@ -65,6 +65,9 @@ class Engine {
     // Removes the object and its subtree now, running OnDisable and OnDestroy. Not for use on an
     // object whose hooks are on the stack; game code uses Destroy.
     void DestroyImmediate(SceneObject* obj);
+    // Links a kept root (see ObjectRecycler) in under `parent` (a root when null), last among its
+    // siblings as a new object would be; SceneObject::Revive then starts its new life.
+    SceneObject* AdoptKept(std::unique_ptr<SceneObject> root, SceneObject* parent);
     std::size_t RootCount() const { return roots_.size(); }
     // Every live object, children included (for tests and benchmarks).
     std::size_t ObjectCount() const;
@@ -183,6 +186,8 @@ class Engine {
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Ref<SceneObject>> flushingObjects_;
+    std::vector<Ref<Component>> flushingComponents_;
     std::vector<SystemEntry> systems_;
     std::vector<EngineSystem*> systemOrder_;
     std::vector<EngineSystem*> pendingSystems_;

@@ -24,6 +24,12 @@ class Object {
         destroyed_ = true;
         HandleTable::Free(handle_);
     }
+    // A destroyed object kept for reuse lives again under a new handle; references to its old
+    // life stay dead.
+    void Revive() {
+        destroyed_ = false;
+        handle_ = HandleTable::Allocate(this);
+    }
 
   private:
     Handle handle_;

@@ -17,6 +17,29 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
+void SceneObject::ReleaseComponents() {
+    for (auto& c : components_) (void)c.release();
+    components_.clear();
+}
+
+void SceneObject::Revive(bool active) {
+    Object::Revive();
+    name_ = "GameObject";
+    tag_ = "Untagged";
+    layer_ = 0;
+    activeSelf_ = active;
+    destroyQueued_ = false;
+    dontDestroyOnLoad_ = false;
+    localPosition_ = {};
+    localRotation_ = {};
+    localScale_ = {1, 1, 1};
+    worldDirty_ = true;
+    matrixDirty_ = true;
+    ++transformVersion_;
+    recycler_ = nullptr;
+    RefreshActiveInHierarchy();
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw OutOfRangeError("layer " + std::to_string(layer) + " is not in 0..31");

@@ -22,6 +22,16 @@ class Component;
 class Engine;
 template <class T>
 constexpr uint32_t HookMaskOf();
+class SceneObject;
+
+// Takes the tree of a destroyed instance to build a later instance from (instance_pool.h): by
+// then every hook of the tree has run and its handles are dead. Returns false to leave the tree
+// to be freed.
+class ObjectRecycler {
+  public:
+    virtual ~ObjectRecycler() = default;
+    virtual bool Recycle(std::unique_ptr<SceneObject>& root) = 0;
+};
 
 class SceneObject final : public Object {
   public:
@@ -29,9 +39,10 @@ class SceneObject final : public Object {
 
     Engine& engine() const { return *engine_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Assigned in place, so that a kept object renamed as before allocates nothing.
+    void SetName(std::string_view name) { name_.assign(name); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string_view tag) { tag_.assign(tag); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
@@ -151,6 +162,17 @@ class SceneObject final : public Object {
     bool destroyQueued() const { return destroyQueued_; }
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
+    // Kept objects: once destroyed, this root's tree goes to `recycler` instead of being freed.
+    void SetRecycler(ObjectRecycler* recycler) { recycler_ = recycler; }
+    // A kept object starts a new life as a new object would: a new handle, the default name,
+    // tag, layer, flags and transform, switched on or off. Its children stay linked; its
+    // components were emptied out by the recycler. A root is linked into its parent first
+    // (Engine::AdoptKept).
+    void Revive(bool active);
+    // Removes the components without running anything (the recycler has run their destructors
+    // and keeps their memory).
+    void ReleaseComponents();
+
   private:
     friend class Engine;
     friend class Component;
@@ -192,6 +214,7 @@ class SceneObject final : public Object {
     mutable bool worldDirty_ = true;
     mutable bool matrixDirty_ = true;
     uint32_t transformVersion_ = 0;
+    ObjectRecycler* recycler_ = nullptr;
 };
 
 }  // namespace engine

@@ -34,19 +34,24 @@ std::shared_ptr<Sprite> Sprite::Load(AssetDatabase& assets, const std::string& p
 }
 
 void VisitField(Fields& f, SpriteRef& ref) {
+    if (std::shared_ptr<void> known; f.RecallAsset(known)) {
+        ref = SpriteRef(std::static_pointer_cast<Sprite>(std::move(known)));
+        return;
+    }
     std::string path = ref ? ref->path() : std::string();
     f.AssetPath(path, "sprite:");
     if (!f.loading()) return;
     if (path.empty()) {
         ref = {};
-        return;
+    } else {
+        if (!f.assets()) f.Fail("sprite references need an asset database");
+        try {
+            ref = SpriteRef(Sprite::Load(*f.assets(), path));
+        } catch (const AssetError& e) {
+            f.Fail(e.what());
+        }
     }
-    if (!f.assets()) f.Fail("sprite references need an asset database");
-    try {
-        ref = SpriteRef(Sprite::Load(*f.assets(), path));
-    } catch (const AssetError& e) {
-        f.Fail(e.what());
-    }
+    f.NoteAsset(ref.shared());
 }
 
 }  // namespace engine

@@ -36,30 +36,20 @@ class TriggerFor : public engine::Component {
         return triggerListener_;
     }
 
-    // Room for a few objects inside at once, made with the trigger so that its first contacts
-    // in play allocate nothing.
-    void Awake() override {
-        dict_.resize(kReservedEntries);
-        for (Entry& e : dict_) e.colliders.reserve(kReservedColliders);
-    }
-
     void OnTriggerEnter(engine::Collider& other) override {
         T* obj = Resolve(other);
         if (!obj) return;
-        std::vector<engine::Ref<engine::Collider>>& list = ListFor(*obj);
-        list.emplace_back(&other);
+        Colliders& list = ListFor(*obj);
+        list.Add(&other);
         if (list.size() == 1) Report(*obj, true);
     }
 
     void OnTriggerExit(engine::Collider& other) override {
         T* obj = Resolve(other);
         if (!obj) return;
-        std::vector<engine::Ref<engine::Collider>>& list = ListFor(*obj);
-        auto it =
-            std::find_if(list.begin(), list.end(),
-                         [&](const engine::Ref<engine::Collider>& c) { return c.Get() == &other; });
-        if (it != list.end()) list.erase(it);
-        if (list.empty()) {
+        Colliders& list = ListFor(*obj);
+        list.Remove(&other);
+        if (list.size() == 0) {
             Release(*obj);
             Report(*obj, false);
         }
@@ -72,10 +62,44 @@ class TriggerFor : public engine::Component {
     }
 
   private:
-    static constexpr std::size_t kReservedEntries = 2, kReservedColliders = 2;
+    // The colliders of one object inside, in the order they came in. The usual few live in place,
+    // so that a trigger made in play (a new room's pieces) allocates nothing for its contacts.
+    class Colliders {
+      public:
+        std::size_t size() const { return count_ + more_.size(); }
+        void Add(engine::Collider* c) {
+            if (more_.empty() && count_ < kInPlace) {
+                inPlace_[count_++] = c;
+            } else {
+                more_.emplace_back(c);
+            }
+        }
+        void Remove(const engine::Collider* c) {
+            for (std::size_t i = 0; i < count_; ++i) {
+                if (inPlace_[i].Get() != c) continue;
+                // Keep the order: close the gap, then take the first spilled one in.
+                for (std::size_t j = i + 1; j < count_; ++j) inPlace_[j - 1] = inPlace_[j];
+                --count_;
+                if (!more_.empty()) {
+                    inPlace_[count_++] = more_.front();
+                    more_.erase(more_.begin());
+                }
+                return;
+            }
+            auto it = std::find_if(more_.begin(), more_.end(),
+                                   [&](const engine::Ref<engine::Collider>& r) { return r.Get() == c; });
+            if (it != more_.end()) more_.erase(it);
+        }
+
+      private:
+        static constexpr std::size_t kInPlace = 2;
+        engine::Ref<engine::Collider> inPlace_[kInPlace];
+        std::size_t count_ = 0;
+        std::vector<engine::Ref<engine::Collider>> more_;
+    };
     struct Entry {
         engine::Handle object;  // the logical object's handle: never mistaken for a later one
-        std::vector<engine::Ref<engine::Collider>> colliders;
+        Colliders colliders;
     };
 
     static T* Resolve(engine::Collider& other) {
@@ -90,21 +114,28 @@ class TriggerFor : public engine::Component {
     }
     const Entry* Find(const T& obj) const {
         const engine::Handle h = HandleOf(obj);
-        for (const Entry& e : dict_)
+        for (const Entry& e : inPlace_)
+            if (e.object == h) return &e;
+        for (const Entry& e : more_)
             if (e.object == h) return &e;
         return nullptr;
     }
-    std::vector<engine::Ref<engine::Collider>>& ListFor(const T& obj) {
+    Colliders& ListFor(const T& obj) {
         if (const Entry* e = Find(obj)) return const_cast<Entry*>(e)->colliders;
         // Entries of objects that left are reused (with their capacity), so the table holds only
-        // what is inside and a long match neither grows it nor allocates for each new object.
-        for (Entry& e : dict_)
-            if (!e.object) {
-                e.object = HandleOf(obj);
-                return e.colliders;
-            }
-        dict_.push_back({HandleOf(obj), {}});
-        return dict_.back().colliders;
+        // what is inside and a long match neither grows it nor allocates for each new object; the
+        // first few live in place.
+        auto take = [&](Entry& e) -> Colliders* {
+            if (e.object) return nullptr;
+            e.object = HandleOf(obj);
+            return &e.colliders;
+        };
+        for (Entry& e : inPlace_)
+            if (Colliders* c = take(e)) return *c;
+        for (Entry& e : more_)
+            if (Colliders* c = take(e)) return *c;
+        more_.push_back({HandleOf(obj), {}});
+        return more_.back().colliders;
     }
     void Release(const T& obj) {
         if (const Entry* e = Find(obj)) const_cast<Entry*>(e)->object = engine::Handle{};
@@ -123,7 +154,9 @@ class TriggerFor : public engine::Component {
         }
     }
 
-    std::vector<Entry> dict_;
+    static constexpr std::size_t kInPlaceEntries = 2;
+    Entry inPlace_[kInPlaceEntries];
+    std::vector<Entry> more_;
     ITriggerListener<T>* triggerListener_ = nullptr;
     engine::Handle listenerHandle_;
 };

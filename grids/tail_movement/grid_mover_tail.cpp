@@ -64,7 +64,8 @@ void GridMoverTail::IncreaseTail() {
     if (!grid) engine::ThrowMissing(*this, "a grid");
     const Vec2 start =
         tailElements.empty() ? mover.GridPos() - mover.Direction() : afterTailPos.ToVec2();
-    engine::SceneObject* obj = engine::Instantiate(*tailElementPrototype);
+    // Elements come and go all match long: each is built in the objects of one consumed before.
+    engine::SceneObject* obj = engine::Instantiate(*tailElementPrototype, nullptr, {.recycle = true});
     auto* element = obj->GetComponent<TailElement>();
     if (!element) {
         sceneObject().engine().Destroy(obj);

@@ -11,6 +11,9 @@ void Room::Init(const RoomDefinition& def, engine::Vec2Int pos) {
     def_ = def;
     size_ = def.halfSize * 2;
     position_ = pos;
+    // Floor, wall ring, door and items, owned in one buffer.
+    owned_.reserve(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) +
+                   2 * static_cast<std::size_t>(size_.x + size_.y) + def.entries.size() + 1);
 }
 
 void Room::OnPlayerEntered() {

@@ -12,6 +12,10 @@ namespace corvant::tessel::ingame_scene::rooms {
 
 namespace {
 
+// Rooms come and go all match long: the engine builds each new room and its items in the
+// objects of those that went.
+constexpr engine::InstantiateOptions kRecycled{.recycle = true};
+
 bool RootCarries(const engine::Template& t, const char* type) {
     const auto types = engine::RootComponentTypes(t, engine::Engine::Current().assets());
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -56,7 +60,7 @@ Room* RoomBuilderService::BuildRoomOnGrid(const grids::WorldGrid& grid, const Ro
 }
 
 void RoomBuilderService::BuildEmptyRoom() {
-    engine::SceneObject* obj = engine::Instantiate(*roomPrototype);
+    engine::SceneObject* obj = engine::Instantiate(*roomPrototype, nullptr, kRecycled);
     Room* room = obj->GetComponent<Room>();
     if (!room) {
         engine::Engine::Current().DestroyImmediate(obj);
@@ -111,7 +115,7 @@ engine::SceneObject* RoomBuilderService::SpawnAt(int32_t i, int32_t j, RoomItem 
     if (it == loadedSkin_.end())
         throw engine::KeyNotFoundError("room skin " + skin.path() + " has no template for " +
                                        std::string(RoomItemName(item)));
-    engine::SceneObject* obj = engine::Instantiate(*it->second, parent_.Get());
+    engine::SceneObject* obj = engine::Instantiate(*it->second, parent_.Get(), kRecycled);
     obj->SetPosition(grid_->GridToWorld(ToWorldGrid({i, j})));
     room_->Own(*obj);
     return obj;

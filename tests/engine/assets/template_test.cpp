@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "support/alloc_counter.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -64,11 +65,24 @@ class Body : public Component {
     void Awake() override { g_awakeOrder.push_back(sceneObject().name()); }
 };
 
+// Reads one more field on every build: what a Describe that depends on anything but the
+// data would do.
+class Fickle : public Component {
+  public:
+    static inline int builds = 0;
+    float a = 0, b = 0;
+    void Describe(Fields& f) override {
+        f("a", a);
+        if (builds++ > 0) f("b", b);
+    }
+};
+
 class TemplateTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Global().Register<Mover>("Test.Mover");
         ComponentRegistry::Global().Register<Body>("Test.Body");
+        ComponentRegistry::Global().Register<Fickle>("Test.Fickle");
     }
     void SetUp() override {
         g_awakeOrder.clear();
@@ -174,6 +188,114 @@ TEST_F(TemplateTest, ErrorsNameTheFileThePointerAndWhatWasExpected) {
     // A failed instantiation leaves nothing behind.
     EXPECT_EQ(engine.RootCount(), 0u);
     EXPECT_TRUE(g_awakeOrder.empty());
+}
+
+// Later builds replay what the first build read: every instance gets the same values, the same
+// shared assets, and references bound within its own tree.
+TEST_F(TemplateTest, LaterBuildsGetTheSameFieldsAndReferencesToTheirOwnObjects) {
+    dir.Write("templates/player.template.json", R"({
+      "name": "Player", "rotation": [0, 90, 0],
+      "components": [
+        {"type": "Test.Body", "mover": "#Test.Mover", "other": "Shadow#Test.Body", "mode": "World",
+         "tailPrototype": "template:templates/model.template.json", "counts": [4, 5]},
+        {"type": "Test.Mover", "configs": "asset:presets/move.json", "center": "Model/Center",
+         "enabled": false}
+      ],
+      "children": [
+        {"name": "Model", "template": "templates/model.template.json"},
+        {"name": "Shadow", "components": [{"type": "Test.Body"}]}
+      ]})");
+    std::vector<SceneObject*> built;
+    for (int i = 0; i < 3; ++i) built.push_back(Instantiate("templates/player.template.json"));
+    for (SceneObject* p : built) {
+        auto* body = p->GetComponent<Body>();
+        auto* mover = p->GetComponent<Mover>();
+        EXPECT_EQ(body->mover.Get(), mover);
+        EXPECT_EQ(body->other.Get(), p->Find("Shadow")->GetComponent<Body>());
+        EXPECT_EQ(mover->center.Get(), p->Find("Model/Center"));
+        EXPECT_EQ(body->counts, (std::vector<int>{4, 5}));
+        EXPECT_EQ(body->mode, Body::Mode::World);
+        EXPECT_FALSE(mover->enabled());
+        EXPECT_EQ(mover->configs.get(), built[0]->GetComponent<Mover>()->configs.get());
+        EXPECT_EQ(body->tailPrototype.get(), built[0]->GetComponent<Body>()->tailPrototype.get());
+        EXPECT_EQ(p->localRotation(), built[0]->localRotation());
+        EXPECT_FLOAT_EQ(p->Find("Model/Center")->localPosition().y, 0.5f);
+    }
+    // A reference that does not resolve fails every build, not only the first.
+    dir.Write("templates/broken.template.json",
+              R"({"components": [{"type": "Test.Body", "mover": "Nowhere#Test.Mover"}]})");
+    const std::size_t roots = engine.RootCount();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(Instantiate("templates/broken.template.json"), AssetError);
+    EXPECT_EQ(engine.RootCount(), roots);
+
+    // A component that asks for other fields than at the first build fails loudly, naming it.
+    dir.Write("templates/fickle.template.json",
+              R"({"components": [{"type": "Test.Fickle", "a": 1}]})");
+    Instantiate("templates/fickle.template.json");
+    try {
+        Instantiate("templates/fickle.template.json");
+        FAIL() << "a replay that went off its tape passed";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/fickle.template.json: at /components/0"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(engine.RootCount(), roots + 1);
+}
+
+// A recycled instance, once destroyed, lends its objects to the next instance, which must be a
+// new instance in every way: template values, fresh component state, Awake again, and old
+// references dead. An instance whose tree was changed is not kept.
+TEST_F(TemplateTest, KeptInstancesComeBackAsNewOnes) {
+    dir.Write("templates/m.template.json", R"({
+      "name": "M", "position": [1, 0, 0],
+      "components": [{"type": "Test.Mover", "configs": "asset:presets/move.json",
+                      "center": "Model/Center"}],
+      "children": [{"name": "Model", "template": "templates/model.template.json"}]})");
+    const InstantiateOptions recycle{.recycle = true};
+    auto build = [&] { return Instantiate("templates/m.template.json", nullptr, recycle); };
+    Destroy(build());  // the prototype is compiled and its fields recorded
+    engine.Frame(1.f / 60);
+
+    test_support::AllocationScope freshScope;
+    SceneObject* first = build();
+    const uint64_t fresh = freshScope.Count();
+    auto* mover = first->GetComponent<Mover>();
+    mover->smoothTime = 9;
+    mover->sawSpeed = -5;
+    first->SetName("Renamed");
+    first->SetLocalPosition({7, 7, 7});
+    first->Find("Model")->SetActive(false);
+    const Ref<SceneObject> oldRoot(first);
+    const Ref<Mover> oldMover(mover);
+    Destroy(first);
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(oldRoot, nullptr);
+
+    g_awakeOrder.clear();
+    test_support::AllocationScope keptScope;
+    SceneObject* second = build();
+    EXPECT_LT(keptScope.Count(), fresh);
+    auto* again = second->GetComponent<Mover>();
+    EXPECT_EQ(oldRoot, nullptr);
+    EXPECT_EQ(oldMover, nullptr);
+    EXPECT_EQ(second->name(), "M");
+    EXPECT_EQ(second->localPosition(), Vec3(1, 0, 0));
+    EXPECT_TRUE(second->Find("Model")->activeSelf());
+    EXPECT_EQ(again->smoothTime, 0.5f);
+    EXPECT_EQ(again->sawSpeed, 7);
+    EXPECT_EQ(again->center.Get(), second->Find("Model/Center"));
+    EXPECT_EQ(g_awakeOrder, (std::vector<std::string>{"M"}));
+
+    // A component added to an instance: its tree is not kept, the next instance has none.
+    second->AddComponent<Body>();
+    Destroy(second);
+    engine.Frame(1.f / 60);
+    SceneObject* third = build();
+    EXPECT_EQ(third->GetComponent<Body>(), nullptr);
+    EXPECT_EQ(third->ComponentCount(), 1u);
+    EXPECT_EQ(third->Find("Model/Center")->ChildCount(), 0u);
 }
 
 TEST_F(TemplateTest, DataAssetsLoadOnceAndRejectWrongShapes) {

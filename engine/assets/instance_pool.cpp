@@ -1,0 +1,111 @@
+// InstancePool: keeping destroyed instances' trees and handing them to later builds.
+#include "engine/assets/instance_pool.h"
+
+#include <new>
+#include <typeindex>
+
+#include "engine/assets/template.h"
+#include "engine/assets/template_prototype.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+namespace {
+
+// The objects and components of a build of `node`, in its order (tree_builder.cpp): the object
+// when its innermost base makes it, then each node's components and children. False when the
+// tree no longer has the node's shape.
+struct Cursor {
+    std::size_t components = 0;
+    std::size_t children = 0;
+};
+
+bool Walk(const PrototypeNode& node, SceneObject& obj, Cursor& at, KeptTree& tree) {
+    if (node.baseNode) {
+        if (!Walk(*node.baseNode, obj, at, tree)) return false;
+    } else {
+        tree.objects.push_back(&obj);
+    }
+    for (const PrototypeComponent& pc : node.components) {
+        if (at.components >= obj.ComponentCount()) return false;
+        Component* c = obj.GetComponentAt(at.components++);
+        if (std::type_index(typeid(*c)) != pc.entry->type) return false;
+        // The start of the whole object, which the registry's makeAt builds in.
+        tree.components.push_back(dynamic_cast<void*>(c));
+    }
+    for (const PrototypeNode& child : node.children) {
+        if (at.children >= obj.ChildCount()) return false;
+        SceneObject& ch = *obj.GetChild(at.children++);
+        Cursor inner;
+        if (!Walk(child, ch, inner, tree) || inner.components != ch.ComponentCount() ||
+            inner.children != ch.ChildCount())
+            return false;
+    }
+    return true;
+}
+
+// Runs the components' destructors, children first as freeing the tree would, keeping memory.
+void EmptyOut(SceneObject& obj) {
+    for (std::size_t i = 0; i < obj.ChildCount(); ++i) EmptyOut(*obj.GetChild(i));
+    for (std::size_t i = 0; i < obj.ComponentCount(); ++i) obj.GetComponentAt(i)->~Component();
+    obj.ReleaseComponents();
+}
+
+void FreeUnused(KeptTree& tree) {
+    for (std::size_t i = tree.nextComponent; i < tree.components.size(); ++i)
+        ::operator delete(tree.components[i]);
+    tree.root.reset();
+    tree.objects.clear();
+    tree.components.clear();
+    tree.nextObject = tree.nextComponent = 0;
+}
+
+}  // namespace
+
+InstancePool::~InstancePool() {
+    for (auto& tree : kept_)
+        if (tree) FreeUnused(*tree);
+}
+
+bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
+    std::unique_ptr<KeptTree> tree;
+    if (spare_.empty()) {
+        tree = std::make_unique<KeptTree>();
+    } else {
+        tree = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    Cursor at;
+    if (!Walk(prototype_, *root, at, *tree) || at.components != root->ComponentCount() ||
+        at.children != root->ChildCount()) {
+        tree->objects.clear();
+        tree->components.clear();
+        spare_.push_back(std::move(tree));
+        return false;
+    }
+    EmptyOut(*root);
+    tree->root = std::move(root);
+    kept_.push_back(std::move(tree));
+    return true;
+}
+
+std::unique_ptr<KeptTree> InstancePool::Take() {
+    if (kept_.empty()) return nullptr;
+    std::unique_ptr<KeptTree> tree = std::move(kept_.back());
+    kept_.pop_back();
+    return tree;
+}
+
+void InstancePool::Release(std::unique_ptr<KeptTree> tree) {
+    FreeUnused(*tree);
+    spare_.push_back(std::move(tree));
+}
+
+InstancePool& InstancePools::For(const Template& t, const PrototypeNode& prototype) {
+    for (auto& pool : pools_)
+        if (pool->owner() == &t) return *pool;
+    pools_.push_back(std::make_unique<InstancePool>(t.shared_from_this(), prototype));
+    return *pools_.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// InstancePool: the kept trees of one template's destroyed instances, per engine. An instance
+// made with InstantiateOptions::recycle goes here when it is destroyed — after every hook has
+// run and every reference to it has gone dead, exactly as a freed instance — if its tree still
+// has the template's shape (the same objects and component types; nothing added, removed or
+// moved). The next such instance is built in it: each object starts a new life with a new
+// handle (SceneObject::Revive) and each component is made anew in its old memory, then fields,
+// references and activation follow as in any build. So a kept instance behaves as a new one,
+// and building it allocates nothing that the first build's memory does not already hold.
+// Internal to the assets module.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+class Template;
+struct PrototypeNode;
+
+// One kept tree, with its objects and its components' memory in the order a build makes them.
+struct KeptTree {
+    std::unique_ptr<SceneObject> root;
+    std::vector<SceneObject*> objects;
+    std::vector<void*> components;
+    std::size_t nextObject = 0;
+    std::size_t nextComponent = 0;
+};
+
+class InstancePool final : public ObjectRecycler {
+  public:
+    InstancePool(std::shared_ptr<const Template> owner, const PrototypeNode& prototype)
+        : owner_(std::move(owner)), prototype_(prototype) {}
+    ~InstancePool() override;
+
+    const Template* owner() const { return owner_.get(); }
+    bool Recycle(std::unique_ptr<SceneObject>& root) override;
+    // The tree kept last, or null when none is.
+    std::unique_ptr<KeptTree> Take();
+    // After a build from `tree`: what it did not use is freed, the record is kept for reuse.
+    void Release(std::unique_ptr<KeptTree> tree);
+
+  private:
+    std::shared_ptr<const Template> owner_;
+    const PrototypeNode& prototype_;
+    std::vector<std::unique_ptr<KeptTree>> kept_;
+    std::vector<std::unique_ptr<KeptTree>> spare_;
+};
+
+// The engine's instance pools, one per template that asked for one.
+class InstancePools final : public EngineSystem {
+  public:
+    InstancePool& For(const Template& t, const PrototypeNode& prototype);
+
+  private:
+    std::vector<std::unique_ptr<InstancePool>> pools_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The shipped in-game scene played by the built-in player with every rule on: once the pools
+// and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
+// the frames that open a door and build the next room in the kept objects of a passed one (with
+// the frame after, where its components start), and the steady frames between doors. Both
+// budgets hold what is left above zero (measured: at most 562 in a door frame, 981 in all the
+// steady frames): the list fields of components built anew in kept memory, the scene events'
+// lists, the save written when a super piece is taken, and the recorded vibrations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/bot_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/ingame_scene/player_module/player.h"
+#include "game/ingame_scene/tessel_ingame_scene.h"
+#include "support/alloc_counter.h"
+#include "support/game/shipped_game.h"
+
+namespace {
+
+TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
+    constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
+    constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
+    constexpr uint64_t kDoorFrameBudget = 700, kSteadyBudget = 1200;
+
+    engine::CapturingSink log;
+    test_support::ShippedGame game;
+    engine::Engine& eng = game.engine;
+    eng.random().Seed(kSeed);
+    eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
+                                                kSeed);
+    game.Load();
+    auto built = [&] { return game.RoomsBuilt(); };
+    auto dead = [&] {
+        auto* s = game.Scene();
+        return s && s->player() && !s->player()->causeOfDeath.empty();
+    };
+
+    uint64_t steady = 0, mostInDoorFrames = 0;
+    int doorFrames = 0, frames = 0, afterDoor = 0;
+    for (int guard = 0; guard < 200000 && !dead() && built() < kWarmRooms + kMeasuredRooms + 2;
+         ++guard) {
+        const int before = built();
+        const test_support::AllocationScope scope;
+        eng.Frame(1.f / 60);
+        const uint64_t n = scope.Count();
+        if (built() != before) afterDoor = 2;
+        if (before < kWarmRooms + 2) {
+            afterDoor = std::max(afterDoor - 1, 0);
+            continue;
+        }
+        ++frames;
+        if (afterDoor > 0) {
+            --afterDoor;
+            ++doorFrames;
+            mostInDoorFrames = std::max(mostInDoorFrames, n);
+        } else {
+            steady += n;
+        }
+    }
+    ASSERT_FALSE(dead()) << "the built-in player died at room " << built() - 2;
+    ASSERT_GE(built(), kWarmRooms + kMeasuredRooms + 2);
+    EXPECT_GT(doorFrames, 2 * (kMeasuredRooms - 1));
+    EXPECT_LE(steady, kSteadyBudget) << "over " << frames - doorFrames << " steady frames";
+    EXPECT_LE(mostInDoorFrames, kDoorFrameBudget);
+    EXPECT_EQ(log.CountContaining(engine::LogLevel::Error, ""), 0u);
+}
+
+}  // namespace
