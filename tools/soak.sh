@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Plays N bot matches (default 500) in one run of the asan build's tessel and fails on any
-# error or warning line, any sanitizer report, an error count other than 0 in the bot's summary,
-# or resident memory growing by more than 5 MB between match 100 (match N/2 for N < 200: the
-# first matches warm caches, pools and the sanitizer's quarantine) and the last. TESSEL is the program to use (default build/asan/tessel); builds the
-# asan preset when it is missing.
+# Plays N newcomer bot matches (default 500) in one run of the asan build's tessel and fails on
+# any error or warning line, any sanitizer report, an error count other than 0 in the bot's
+# summary, or resident memory growing by more than 5 MB between match 100 (match N/2 for N < 200:
+# the first matches warm caches, pools and the sanitizer's quarantine) and the last. TESSEL is the
+# program to use (default build/asan/tessel); builds the asan preset when it is missing.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 n=${1:-500}
@@ -15,7 +15,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mark=$(( n < 200 ? n / 2 : 100 ))
 
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32} "$tessel" bot --matches "$n" --seed 1 \
+# As a newcomer: the expert bot keeps ahead of the rising wall, so one of its matches can last
+# for ever, while a newcomer's end as a person's do, through every kind of death and retry.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32} "$tessel" bot --newcomer --matches "$n" --seed 1 \
   --data-dir "$tmp/data" --max-frames $((n * 100000)) >"$tmp/out" 2>"$tmp/err" &
 pid=$!
 at_mark="" last=""

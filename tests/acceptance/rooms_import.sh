@@ -47,6 +47,10 @@ cp "$rooms/pool_01_#3#.png" "$bad/a_#3#.png"
 cp "$rooms/pool_01_#3#.png" "$bad/b_#abc#.png"
 cp "$rooms/pool_01_#3#.png" "$bad/c_nodoor.png"
 echo "not a picture" >"$bad/d_#2#.png"
+# One pixel: too narrow for the door gap, so the game would refuse the room.
+mkdir "$tmp/tiny"
+echo "o" >"$tmp/tiny/e_#1#.txt"
+"$tessel" rooms draw "$tmp/tiny" --preset "$preset" --out "$bad" >/dev/null
 cp "$configs" "$tmp/configs.before"
 if "$tessel" rooms import "$bad" --preset "$preset" --target "$configs" >"$tmp/out.txt" 2>"$tmp/err.txt"; then
   echo "a broken picture did not fail the import"; exit 1
@@ -54,9 +58,10 @@ fi
 grep -q "^tessel: .*b_#abc#.png: door requirement 'abc' is not a whole number$" "$tmp/err.txt"
 grep -q "^tessel: .*c_nodoor.png: no door requirement" "$tmp/err.txt"
 grep -q "^tessel: .*d_#2#.png: not a readable picture" "$tmp/err.txt"
+grep -q "^tessel: .*e_#1#.png: a 1x1 picture makes a room the game refuses: the door gap" "$tmp/err.txt"
 grep -q "^tessel: .*ingame_scene_configs.json: roomPool not changed" "$tmp/err.txt"
-grep -q '^1 of 4 pictures converted$' "$tmp/out.txt"
-[ -f "$bad/a_#3#.json" ]
+grep -q '^1 of 5 pictures converted$' "$tmp/out.txt"
+[ -f "$bad/a_#3#.json" ] && [ ! -e "$bad/e_#1#.json" ]
 cmp "$configs" "$tmp/configs.before"
 
 expect_error() {

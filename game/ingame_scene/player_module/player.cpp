@@ -109,6 +109,7 @@ void Player::State::OnHitBy(hazards::Hazard& hazard) {
 
 void Player::State::OnGiveUp() {
     Context().causeOfDeath = "gave up";
+    Context().deathCause = DeathCause::GaveUp;
     ChangeState(std::make_shared<DeadState>());
 }
 

@@ -122,11 +122,12 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
     engine::Ref<doors::Door> currentDoor;
     // The grid position at which the match began.
     engine::Vec2 startingPos;
-    // What ended the match ("hit by <object>", or the door that wanted more pieces); empty while
-    // the character lives.
+    // What ended the match ("hit by <object>", the door that wanted more pieces, "gave up");
+    // empty while the character lives.
     std::string causeOfDeath;
     // The same, as the result screen tells it: the kind, and for a door what it needed and got.
-    enum class DeathCause { None, Door, Shot, RisingWall, Wall };
+    // Every way into the dead state sets it, so that the result always has a cause to show.
+    enum class DeathCause { None, Door, Shot, RisingWall, Wall, GaveUp };
     DeathCause deathCause = DeathCause::None;
     int32_t doorRequired = 0;
     int32_t doorCarried = 0;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/assets/fields.h"
@@ -42,5 +44,17 @@ struct RoomDefinition {
         f("frontHoleEnd", frontHoleEnd);
     }
 };
+
+// Why the room builder could not use a definition: the member at fault, as a JSON pointer within
+// the definition ("/halfSize"), and the reason.
+struct RoomDefinitionFault {
+    std::string pointer;
+    std::string reason;
+};
+// The first fault of `def` (no room, a half size beyond kMaxRoomHalfSize, a door gap outside the
+// top row, an item outside the room), or nothing when the game can build it. The game checks
+// each stored definition with it as it loads, and the import step each picture's definition, so
+// that no picture imports into a room the game refuses.
+std::optional<RoomDefinitionFault> FindRoomDefinitionFault(const RoomDefinition& def);
 
 }  // namespace corvant::tessel::ingame_scene::rooms

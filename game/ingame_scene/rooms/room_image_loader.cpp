@@ -102,6 +102,10 @@ RoomDefinition RoomImageLoader::Load(const engine::Image& picture, std::string_v
             }
         }
     }
+    // A picture too narrow for the door gap, say, would import into a room the game refuses.
+    if (auto fault = FindRoomDefinitionFault(def))
+        throw engine::OutOfRangeError(engine::Format(
+            "a {0}x{1} picture makes a room the game refuses: {2}", w, h, fault->reason));
     return def;
 }
 

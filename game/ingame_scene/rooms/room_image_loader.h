@@ -27,7 +27,8 @@ class RoomImageLoader {
     // extension). Colours missing from the table are warned about and skipped, except fully
     // transparent ones, which mean "nothing here". A name without a door requirement is an
     // OutOfRangeError, a requirement that is not a 32-bit whole number a FormatError, a picture
-    // larger than kMaxRoomPictureSide an OutOfRangeError.
+    // larger than kMaxRoomPictureSide or one whose room the game would refuse (narrower than the
+    // door gap) an OutOfRangeError.
     RoomDefinition Load(const engine::Image& picture, std::string_view name) const;
     // Reads a PNG file and loads it; every failure is an AssetError naming the file.
     // `pictureSize`, when given, receives the picture's size in pixels once it is known.

@@ -35,6 +35,8 @@ std::string MatchResultPopup::CauseLine(const player_module::Player& player) {
             return "Caught by the rising wall";
         case Cause::Wall:
             return "Walked into a wall";
+        case Cause::GaveUp:
+            return "You gave up";
         case Cause::None:
             break;
     }

@@ -253,6 +253,7 @@ TEST_F(MatchFlowTest, TheResultSaysWhatEndedTheMatch) {
     Case cases[] = {
         {"Walked into a wall", [&] { Player().HitBy(roomHazard()); }},
         {"Caught by the rising wall", [&] { Kill(); }},
+        {"You gave up", [&] { Player().GiveUp(); }},
         {"Hit by a shot",
          [&] {
              engine::SceneObject* shot =

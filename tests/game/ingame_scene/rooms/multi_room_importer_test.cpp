@@ -89,21 +89,30 @@ TEST_F(ImporterTest, BrokenPicturesFailAloneAndLeaveTheListsAlone) {
     Draw("c.png", 2, 2);
     dir.Write("rooms/d #1#.png", "garbage");
     Draw("e #2#.png", 2, 2, {1, 2, 3, 255});
+    Draw("f #1#.png", 1, 1);  // too narrow for the door gap: the game would refuse the room
+    Draw("g #1#.png", 1, 5);
     const std::string before = R"({"roomConfigs": {"roomPool": ["asset:rooms/old.json"]}})";
     dir.Write("configs.json", before);
     importer.target = "configs.json";
 
     auto report = importer.Import(assets);
     EXPECT_FALSE(report.ok());
-    EXPECT_EQ(report.failed, 3u);
-    ASSERT_EQ(report.rooms.size(), 5u);
+    EXPECT_EQ(report.failed, 5u);
+    ASSERT_EQ(report.rooms.size(), 7u);
     EXPECT_TRUE(report.rooms[0].definition);
     EXPECT_NE(report.rooms[1].error.find("'x' is not a whole number"), std::string::npos);
     EXPECT_NE(report.rooms[2].error.find("no door requirement"), std::string::npos);
     EXPECT_NE(report.rooms[3].error.find("not a readable picture"), std::string::npos);
     EXPECT_TRUE(report.rooms[4].definition);
     EXPECT_EQ(report.rooms[4].warnings.size(), 3u);  // three unknown pixels, one wall
+    for (std::size_t i : {5u, 6u}) {
+        EXPECT_NE(report.rooms[i].error.find("picture makes a room the game refuses: the door gap"),
+                  std::string::npos)
+            << report.rooms[i].error;
+        EXPECT_FALSE(report.rooms[i].definition);
+    }
     EXPECT_TRUE(fs::exists(dir.path() / "rooms/e #2#.json"));
+    EXPECT_FALSE(fs::exists(dir.path() / "rooms/f #1#.json"));
     EXPECT_FALSE(fs::exists(dir.path() / "rooms/b #x#.json"));
     EXPECT_FALSE(report.targetError.empty());
     EXPECT_EQ(dir.Read("configs.json"), before);
