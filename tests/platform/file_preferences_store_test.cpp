@@ -277,7 +277,9 @@ TEST(FilePreferencesStore, KilledWriterLeavesTheOldOrTheNewDocument) {
         ASSERT_EQ(store.GetString("doc"), Document(stored)) << "round " << round;
         lastSeen = stored;
     }
-    EXPECT_GT(lastSeen, 60);
+    // Every even round waits for one completed write, so at least 60 versions were written and
+    // read back; on a loaded machine the odd rounds may add none.
+    EXPECT_GE(lastSeen, 60);
 }
 
 TEST(DataFolder, ResolvesOverrideThenXdgThenHome) {
