@@ -4,8 +4,8 @@
 # acting as a finger). Each time the first turn starts the match, the help screen is closed with
 # its button, the character walks along the first room's row of pieces, collects them and walks
 # into the side wall; the save file in --data-dir must then hold the new high score and the pieces
-# counted for the daily quest, and the match's replay is played with tessel replay --check (a
-# mismatch is reported, see below). Skips when xvfb-run, xdotool or an OpenGL ES 2 context is missing.
+# counted for the daily quest, and the match's replay must play back with tessel replay --check
+# to every recorded state. Skips when xvfb-run, xdotool or an OpenGL ES 2 context is missing.
 set -euo pipefail
 tessel="$1"
 
@@ -97,14 +97,11 @@ play_match() {
   echo "$mode: high score $best, $orbs pieces"
   local replays=("$data"/replays/0*.replay.json)
   [ -f "${replays[-1]}" ] || { echo "$mode: the match left no replay"; exit 1; }
-  # Played and checked, but a mismatch is only reported: now and then a recorded window match
-  # leaves its recording at the last checkpoint, an intermittent fault still being traced.
-  if "$tessel" replay "${replays[-1]}" --check >"$tmp/$mode.replay" 2>&1; then
-    echo "$mode: $(tail -n 1 "$tmp/$mode.replay")"
-  else
-    [ -s "$tmp/$mode.replay" ] || { echo "$mode: tessel replay said nothing"; exit 1; }
-    echo "$mode: the replay left the recording (reported, not judged):"; cat "$tmp/$mode.replay"
-  fi
+  # The window played its sounds through OpenAL, the replay runs on the null device: the match
+  # must still play back to every recorded state.
+  "$tessel" replay "${replays[-1]}" --check >"$tmp/$mode.replay" 2>&1 \
+    || { echo "$mode: the replay left the recording:"; cat "$tmp/$mode.replay"; exit 1; }
+  echo "$mode: $(tail -n 1 "$tmp/$mode.replay")"
 }
 
 for mode in keyboard touch; do

@@ -81,11 +81,9 @@ test("a native bot match plays in the browser to the same hashes", async () => {
   assert.equal(got.stateHash, recorded(text).hash);
 });
 
-// Left out until an intermittent fault is found: now and then the native run of a browser
-// recording leaves it at its last checkpoint (the browser's character died, the native one is
-// still walking), so the two builds still differ somewhere on touch input.
-test("a match played in the browser with touch strokes replays natively at every checkpoint",
-     { skip: "an intermittent mismatch at the last checkpoint is still being traced" }, async () => {
+// The page plays its sounds through WebAudio, the native replay on the null device: sounds end on
+// the engine's audio clock in both, so the pooled sound players are switched off in the same frame.
+test("a match played in the browser with touch strokes replays natively at every checkpoint", async () => {
   // 9:16, as the UI is laid out; at pixel ratio 2 a stroke covers twice the pixels a second.
   const browser = await launch({ width: 450, height: 800, scale: 2 });
   try {
