@@ -45,7 +45,8 @@ void PlayStatus::AfterFrame() {
     const uint64_t frame = engine_.time().frameCount;
     const char* screen = ScreenName();
     std::size_t ended = 0;
-    for (const MatchRecord& m : engine_.GetSystem<MatchReport>().matches()) ended += m.completed ? 1 : 0;
+    for (const MatchRecord& m : engine_.GetSystem<MatchReport>().matches())
+        ended += m.completed ? 1 : 0;
     if (screen == screen_ && ended == ended_ && frame < writtenFrame_ + kEveryFrames) return;
     Write(frame, screen, ended);
     screen_ = screen;
@@ -55,10 +56,12 @@ void PlayStatus::AfterFrame() {
 
 void PlayStatus::Write(uint64_t frame, const char* screen, std::size_t ended) {
     char line[128];
-    const int n = std::snprintf(line, sizeof line, "{\"frame\": %llu, \"screen\": \"%s\", \"matchesEnded\": %zu}\n",
+    const int n = std::snprintf(line, sizeof line,
+                                "{\"frame\": %llu, \"screen\": \"%s\", \"matchesEnded\": %zu}\n",
                                 static_cast<unsigned long long>(frame), screen, ended);
     std::FILE* out = std::fopen(temp_.c_str(), "wb");
-    bool ok = out && std::fwrite(line, 1, static_cast<std::size_t>(n), out) == static_cast<std::size_t>(n);
+    bool ok = out &&
+              std::fwrite(line, 1, static_cast<std::size_t>(n), out) == static_cast<std::size_t>(n);
     if (out) ok = std::fclose(out) == 0 && ok;
     std::error_code ec;
     if (ok) std::filesystem::rename(temp_, file_, ec);

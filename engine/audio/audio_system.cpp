@@ -99,8 +99,9 @@ void AudioSystem::BeginFrame() {
     if (!paused_) clock_ += dt;
     device_->Advance(dt);
     for (std::size_t i = ending_.size(); i-- > 0;) {
-        if (device_->IsPlaying(ending_[i].voice) && clock_ - ending_[i].since < kRingSeconds) continue;
-        device_->Stop(ending_[i].voice);
+        const Ending& e = ending_[i];
+        if (device_->IsPlaying(e.voice) && clock_ - e.since < kRingSeconds) continue;
+        device_->Stop(e.voice);
         ending_[i] = ending_.back();
         ending_.pop_back();
     }

@@ -7,7 +7,8 @@
 // the game sees, so a recorded run plays back the same on the null device. A voice the engine
 // has ended may still sound out on a real device; it is freed once the device finishes it.
 // After LateUpdate the system applies volumes, loop flags and mixer-group gains.
-// Steady play allocates nothing: the lists of playing sources and ending voices keep their capacity.
+// Steady play allocates nothing: the lists of playing sources and of ending voices keep their
+// capacity.
 #pragma once
 
 #include <cstddef>

@@ -127,7 +127,8 @@ TEST(ReplayTest, ARecordedRunPlaysBackToTheSameHashesThroughItsFile) {
 // A real sound card keeps its own time and may drop a sound; none of that reaches the game, so
 // a run recorded over one plays back to its hashes headless, on the null device.
 TEST(ReplayTest, ARunRecordedOverASoundCardPlaysBackOnTheNullDevice) {
-    EXPECT_EQ(Play(Record(600, std::make_unique<test_support::LaggingAudioDevice>())), std::nullopt);
+    const Replay recorded = Record(600, std::make_unique<test_support::LaggingAudioDevice>());
+    EXPECT_EQ(Play(recorded), std::nullopt);
 }
 
 TEST(ReplayTest, ADifferentInputIsFoundAtTheFirstCheckpointAfterIt) {
