@@ -12,7 +12,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-  frames, kSkip, launch, missingPrerequisite, openGame, serve, sourceDir, state, stroke, watchConsole,
+  frames, kSkip, launch, missingPrerequisite, openGame, press, serve, sourceDir, state, stroke, watchConsole,
 } from "./support.mjs";
 
 const missing = await missingPrerequisite();
@@ -112,8 +112,14 @@ test("a match played in the browser with touch strokes replays natively at every
     assert.equal(r.input, "touch");
     assert.equal(r.dt, "variable");
     assert.ok(r.events.some((e) => e[1] === "touch"), "the strokes were recorded");
-    assert.ok(await page.evaluate(() => !document.getElementById("save-replay").hidden));
+    assert.ok(r.options.includes("offers-replays"), "the result screen offered the replay");
     assert.ok(await page.evaluate(() => localStorage.getItem("tessel.replay.1") !== null));
+    // The result screen's "save replay" downloads the match's replay.
+    const download = page.waitForEvent("download");
+    await press(page, "SaveReplayButton", true);
+    const saved = await download;
+    assert.match(saved.suggestedFilename(), /^tessel-.*\.replay\.json$/);
+    assert.equal(fs.readFileSync(await saved.path(), "utf8"), text);
 
     const run = spawnSync(native, ["replay", file, "--check"], { encoding: "utf8" });
     assert.equal(run.status, 0, run.stdout + run.stderr);
