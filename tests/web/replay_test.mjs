@@ -114,7 +114,11 @@ test("a match played in the browser with touch strokes replays natively at every
     assert.ok(r.events.some((e) => e[1] === "touch"), "the strokes were recorded");
     assert.ok(r.options.includes("offers-replays"), "the result screen offered the replay");
     assert.ok(await page.evaluate(() => localStorage.getItem("tessel.replay.1") !== null));
-    // The result screen's "save replay" downloads the match's replay.
+    // The result screen scales in over half a second; its "save replay" then downloads the
+    // match's replay.
+    await page.waitForFunction(() => window.tessel.state().ui.elements.some(
+      (e) => e.name.endsWith("/SaveReplayButton")), null, { timeout: 30000 });
+    await frames(page, 40);
     const download = page.waitForEvent("download");
     await press(page, "SaveReplayButton", true);
     const saved = await download;
