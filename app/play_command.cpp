@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "app/app_setup.h"
 #include "app/cli.h"
+#include "app/play_status.h"
 #include "app/replay_library.h"
 #include "app/replay_run.h"
 #include "app/replay_session.h"
@@ -31,7 +33,7 @@ namespace tessel_app {
 const char* const kPlayHelp =
     "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
     "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
-    "                   [--rewarded-video] [--replay FILE]\n"
+    "                   [--rewarded-video] [--replay FILE] [--status FILE]\n"
     "\n"
     "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
     "Progress is kept in $XDG_DATA_HOME/tessel (or ~/.local/share/tessel). Losing focus pauses.\n"
@@ -50,7 +52,11 @@ const char* const kPlayHelp =
     "                     first frame as JSON when the run ends\n"
     "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n"
     "  --replay FILE      show a recorded run instead of playing (the save is not touched):\n"
-    "                     space pauses, the right arrow steps a frame, 1, 2 and 4 set the speed\n";
+    "                     space pauses, the right arrow steps a frame, 1, 2 and 4 set the speed\n"
+    "  --status FILE      keep where the game is in FILE, for scripts that drive the window:\n"
+    "                     {\"frame\": N, \"screen\": \"menu\", \"matchesEnded\": N}, rewritten whole\n"
+    "                     when the screen changes and every 10 frames; screens are loading,\n"
+    "                     menu, help, playing, paused, store, settings, result and between\n";
 
 namespace {
 
@@ -105,7 +111,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     Args args(
         argv,
         {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot",
-         "--replay"},
+         "--replay", "--status"},
         {"--help", "--touch", "--stats", "--rewarded-video"});
     if (args.Has("--help")) {
         std::fputs(kPlayHelp, stdout);
@@ -118,6 +124,8 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::string screenshot = args.GetOr("--screenshot", "");
     if (args.Has("--screenshot") && screenshot.empty())
         throw UsageError("--screenshot", "needs a file name");
+    if (args.Has("--status") && args.GetOr("--status", "").empty())
+        throw UsageError("--status", "needs a file name");
     const int64_t frames = args.GetInt("--frames", screenshot.empty() ? 0 : 60, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", std::random_device{}());
     const std::string assetsDir = args.GetOr("--assets", DefaultAssetsFolder());
@@ -187,7 +195,12 @@ int RunPlay(const std::vector<std::string>& argv) {
     platform::openal::InstallOpenAlAudio(eng);
     ReplayLibrary library(dataDir);
     ReplaySession session(eng, seed, screenshot.empty() ? 0.f : 1.f / 60, assetsDir, &library);
-    app->afterFrame = [&session] { session.AfterFrame(); };
+    std::optional<PlayStatus> status;
+    if (auto file = args.Get("--status")) status.emplace(eng, *file);
+    app->afterFrame = [&session, &status] {
+        session.AfterFrame();
+        if (status) status->AfterFrame();
+    };
     eng.LoadSceneNow(0);
     app->Run();
     eng.Shutdown();

@@ -20,8 +20,10 @@ ReplayRun::ReplayRun(engine::Replay replay, const std::string& assetsDir)
     for (const auto& [key, value] : replay_.preferences) run_.platform.preferences().SetString(key, value);
     run_.engine.GetSystem<engine::RenderSystem>().SetScreenSize(replay_.screen);
     run_.engine.GetSystem<engine::InputSystem>().SetTouchSupported(replay_.touch);
-    for (const std::string& option : replay_.options)
+    for (const std::string& option : replay_.options) {
         if (option == ReplaySession::kRewardedVideo) OfferRewardedVideo(run_.assets);
+        if (option == ReplaySession::kOffersReplays) run_.platform.offersReplays = true;
+    }
     run_.engine.GetSystem<MatchReport>();  // watching from the start, as the recording did
     run_.engine.LoadSceneNow(0);
 }
@@ -31,7 +33,7 @@ std::string ReplayRun::Provenance() const {
     const bool assets = replay_.assetsHash != assetsHash_;
     std::string unknown;
     for (const std::string& option : replay_.options)
-        if (option != ReplaySession::kRewardedVideo) unknown += (unknown.empty() ? "" : ", ") + option;
+        if (option != ReplaySession::kRewardedVideo && option != ReplaySession::kOffersReplays) unknown += (unknown.empty() ? "" : ", ") + option;
     if (!build && !assets && unknown.empty()) return {};
     if (!build && !assets) return "recorded with options this build does not know (" + unknown + "); playing it anyway";
     std::string line = "recorded ";

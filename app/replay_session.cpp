@@ -42,6 +42,7 @@ ReplaySession::ReplaySession(engine::Engine& engine, uint64_t seed, float fixedD
     header.probeNames = ReplayProbeNames();
     if (engine.HasAssets() && RewardedVideoOffered(engine.assets())) header.options.push_back(kRewardedVideo);
     if (engine::Platform* platform = engine.platform()) {
+        if (platform->OffersReplays()) header.options.push_back(kOffersReplays);
         header.clockTicks = platform->clock().Now().Ticks();
         if (auto save = platform->preferences().GetString(kSaveKey))
             header.preferences.emplace_back(kSaveKey, *save);

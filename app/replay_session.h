@@ -27,6 +27,8 @@ class ReplaySession {
     static constexpr const char* kSaveKey = "TesselSaveData";
     // The option of a run started with --rewarded-video.
     static constexpr const char* kRewardedVideo = "rewarded-video";
+    // The option of a run whose platform offered its replays (the result screen's "save replay").
+    static constexpr const char* kOffersReplays = "offers-replays";
 
     // `fixedDt` 0 for a frame loop whose steps vary. Call before the engine's first frame, once
     // the backend set the screen size and the touch mode.

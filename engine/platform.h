@@ -62,6 +62,11 @@ class Platform {
     virtual LocalClock& clock() = 0;
     // The folder for the player's files (analytics log, developer assets); empty when none.
     virtual std::string DataFolder() const = 0;
+    // Whether the player can be handed the replay of the match that ended last (the browser
+    // downloads it); natively every match's replay is a file in the data folder already.
+    virtual bool OffersReplays() const { return false; }
+    // Hands that replay to the player; false when there is none.
+    virtual bool SaveLastReplay() { return false; }
 };
 
 }  // namespace engine

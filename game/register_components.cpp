@@ -39,6 +39,7 @@
 #include "game/ingame_scene/ui/pause_popup.h"
 #include "game/ingame_scene/ui/quest_button.h"
 #include "game/ingame_scene/ui/settings_popup.h"
+#include "game/ingame_scene/ui/save_replay_button.h"
 #include "game/ingame_scene/ui/share_score_button.h"
 #include "game/ingame_scene/ui/skin_button.h"
 #include "game/ingame_scene/ui/store_menu_popup.h"
@@ -104,6 +105,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ingame_scene::ui::SettingsPopup>();
     registry.Register<ingame_scene::ui::SettingsButton>();
     registry.Register<ingame_scene::ui::ShareScoreButton>();
+    registry.Register<ingame_scene::ui::SaveReplayButton>();
     engine::ComponentMethods::Global().Register<ingame_scene::ui::StoreMenuPopup>(
         "StartClosing", &ingame_scene::ui::StoreMenuPopup::StartClosing);
     engine::ComponentMethods::Global().Register<ui::DailyQuestDisplayPanel>(

@@ -1,7 +1,8 @@
 // AudioDevice: what a platform's sound output offers the audio system: voices that play a clip
-// from its start at a gain, looping or once, and report whether they still play and where they
-// are. The audio system calls Advance once per frame with the real time that passed; a device
-// that plays for real may ignore it, the null device keeps time with it.
+// from its start at a gain, looping or once, and report whether they still sound. The audio
+// system keeps the game's view of playback on its own clock; it asks the device only when a
+// voice it has ended is done sounding. It calls Advance once per frame with the real time that
+// passed; a device that plays for real may ignore it, the null device keeps time with it.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,6 @@ class AudioDevice {
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
     // False once a voice that does not loop has played its clip to the end (or was stopped).
     virtual bool IsPlaying(VoiceId voice) const = 0;
-    // Seconds into the clip.
-    virtual double Position(VoiceId voice) const = 0;
     virtual void Advance(double seconds) = 0;
     // Holds or resumes every voice (the application lost or regained focus).
     virtual void SetPaused(bool paused) = 0;

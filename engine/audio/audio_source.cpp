@@ -51,7 +51,7 @@ void AudioSource::Stop() {
 float AudioSource::time() const {
     if (!playing_) return 0.f;
     AudioSystem* s = System();
-    return s ? static_cast<float>(s->device().Position(voice_)) : 0.f;
+    return s ? static_cast<float>(s->PositionOf(*this)) : 0.f;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {

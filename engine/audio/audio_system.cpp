@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_device.h"
@@ -8,8 +9,15 @@
 
 namespace engine {
 
+namespace {
+// How long a voice the audio clock has ended may go on sounding before the device is made to
+// stop it (a real device starts a sound a little after it was asked to).
+constexpr double kRingSeconds = 0.5;
+}  // namespace
+
 AudioSystem::AudioSystem() : device_(std::make_unique<NullAudioDevice>()) {
     playing_.reserve(64);
+    ending_.reserve(64);
 }
 
 AudioSystem::~AudioSystem() {
@@ -21,6 +29,7 @@ AudioSystem::~AudioSystem() {
             s->entry_ = -1;
         }
     }
+    for (const Ending& e : ending_) device_->Stop(e.voice);
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
@@ -28,6 +37,8 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
         device_->Stop(playing_.back().voice);
         Remove(playing_.size() - 1);
     }
+    for (const Ending& e : ending_) device_->Stop(e.voice);
+    ending_.clear();
     device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
     device_->SetPaused(paused_);
 }
@@ -39,22 +50,28 @@ float AudioSystem::GainOf(const AudioSource& s) {
 void AudioSystem::Play(AudioSource& source) {
     if (source.voice_) device_->Stop(source.voice_);
     const float gain = GainOf(source);
+    // A device with no voice to spare plays nothing, but the source plays on the audio clock.
     source.voice_ = device_->Play(source.clip_.shared(), gain, source.loop_);
-    if (!source.voice_) {
-        if (source.entry_ >= 0) Remove(static_cast<std::size_t>(source.entry_));
-        source.playing_ = false;
-        return;
-    }
     source.playing_ = true;
+    const Entry entry{&source, source.voice_, gain, source.loop_, 0.0, source.clip_->length()};
     if (source.entry_ < 0) {
         source.entry_ = static_cast<int32_t>(playing_.size());
-        playing_.push_back({&source, source.voice_, gain, source.loop_});
+        playing_.push_back(entry);
     } else {
-        Entry& e = playing_[static_cast<std::size_t>(source.entry_)];
-        e.voice = source.voice_;
-        e.gain = gain;
-        e.loop = source.loop_;
+        playing_[static_cast<std::size_t>(source.entry_)] = entry;
     }
+}
+
+double AudioSystem::PositionOf(const AudioSource& source) const {
+    return source.entry_ >= 0 ? playing_[static_cast<std::size_t>(source.entry_)].position : 0.0;
+}
+
+void AudioSystem::LetRing(VoiceId voice) {
+    if (!voice) return;
+    if (device_->IsPlaying(voice))
+        ending_.push_back({voice, clock_});
+    else
+        device_->Stop(voice);
 }
 
 void AudioSystem::Stop(AudioSource& source) {
@@ -81,12 +98,29 @@ void AudioSystem::BeginFrame() {
     const double dt = Engine::HasCurrent() ? Engine::Current().time().unscaledDeltaTime : 0.0;
     if (!paused_) clock_ += dt;
     device_->Advance(dt);
+    for (std::size_t i = ending_.size(); i-- > 0;) {
+        const Ending& e = ending_[i];
+        if (device_->IsPlaying(e.voice) && clock_ - e.since < kRingSeconds) continue;
+        device_->Stop(e.voice);
+        ending_[i] = ending_.back();
+        ending_.pop_back();
+    }
     for (std::size_t i = playing_.size(); i-- > 0;) {
         Entry& e = playing_[i];
-        if (!e.source.Get() || !device_->IsPlaying(e.voice)) {
+        if (!e.source.Get()) {
             device_->Stop(e.voice);
             Remove(i);
+            continue;
         }
+        if (paused_) continue;
+        e.position += dt;
+        if (e.position < e.length) continue;
+        if (e.loop && e.length > 0) {
+            e.position = std::fmod(e.position, e.length);
+            continue;
+        }
+        LetRing(e.voice);
+        Remove(i);
     }
 }
 

@@ -1,10 +1,14 @@
 // AudioSystem: the engine module behind every AudioSource. It owns the sound output (the null
-// device until the platform hands in a real one), starts and stops the sources' voices, and once
-// per frame: at the start of the frame it moves the audio clock on by the real time that passed
-// and marks sources whose clip has ended as no longer playing (so a clip started at time t reads
-// as ended from the first frame at or after t + length); after LateUpdate it applies volumes,
-// loop flags and mixer-group gains.
-// Steady play allocates nothing: the list of playing sources keeps its capacity.
+// device until the platform hands in a real one) and keeps every source's playback on its own
+// audio clock: at the start of each frame the clock moves on by the real time that passed, and a
+// clip started at time t reads as ended from the first frame at or after t + length. Whether a
+// source plays is the engine's arithmetic, never the device's report: a sound card that runs a
+// little behind or ahead of the frames, or drops a sound it has no voice for, changes nothing
+// the game sees, so a recorded run plays back the same on the null device. A voice the engine
+// has ended may still sound out on a real device; it is freed once the device finishes it.
+// After LateUpdate the system applies volumes, loop flags and mixer-group gains.
+// Steady play allocates nothing: the lists of playing sources and of ending voices keep their
+// capacity.
 #pragma once
 
 #include <cstddef>
@@ -40,17 +44,27 @@ class AudioSystem final : public EngineSystem {
     friend class AudioSource;
     struct Entry {
         Ref<AudioSource> source;
-        VoiceId voice;
+        VoiceId voice;  // none when the device could not play the clip
         float gain;
         bool loop;
+        double position;  // seconds into the clip on the audio clock
+        double length;
+    };
+    struct Ending {
+        VoiceId voice;
+        double since;  // audio clock when the engine ended it
     };
     void Play(AudioSource& source);
     void Stop(AudioSource& source);
     void Remove(std::size_t index);
+    // Lets a voice that the audio clock ended sound out, freeing it when the device is done.
+    void LetRing(VoiceId voice);
+    double PositionOf(const AudioSource& source) const;
     static float GainOf(const AudioSource& source);
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<Entry> playing_;
+    std::vector<Ending> ending_;
     double clock_ = 0;
     bool paused_ = false;
 };

@@ -60,11 +60,6 @@ bool NullAudioDevice::IsPlaying(VoiceId id) const {
     return v && v->playing;
 }
 
-double NullAudioDevice::Position(VoiceId id) const {
-    const Voice* v = Find(id);
-    return v ? v->position : 0.0;
-}
-
 float NullAudioDevice::Gain(VoiceId id) const {
     const Voice* v = Find(id);
     return v ? v->gain : 0.f;

@@ -18,7 +18,6 @@ class NullAudioDevice final : public AudioDevice {
     void SetGain(VoiceId voice, float gain) override;
     void SetLoop(VoiceId voice, bool loop) override;
     bool IsPlaying(VoiceId voice) const override;
-    double Position(VoiceId voice) const override;
     void Advance(double seconds) override;
     void SetPaused(bool paused) override { paused_ = paused; }
 

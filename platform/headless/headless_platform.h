@@ -1,5 +1,6 @@
 // The headless backend: no window, a fixed time step, a fake or real clock, preferences in memory
-// unless a store is supplied, and a vibrator and share sheet that only record what was asked.
+// unless a store is supplied, and a vibrator, share sheet and replay offer that only record what
+// was asked.
 #pragma once
 
 #include <memory>
@@ -53,7 +54,15 @@ class HeadlessPlatform final : public engine::Platform {
     engine::ShareSheet& share() override { return share_; }
     engine::LocalClock& clock() override { return *clock_; }
     std::string DataFolder() const override { return dataFolder_; }
+    bool OffersReplays() const override { return offersReplays; }
+    bool SaveLastReplay() override {
+        ++savedReplays;
+        return offersReplays;
+    }
 
+    // Whether to offer replays as the browser does (a replay recorded there says so).
+    bool offersReplays = false;
+    int savedReplays = 0;
     RecordingVibrator& recordingVibrator() { return vibrator_; }
     RecordingShareSheet& recordingShare() { return share_; }
 

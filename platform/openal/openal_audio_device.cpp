@@ -179,14 +179,6 @@ bool OpenAlAudioDevice::IsPlaying(engine::VoiceId id) const {
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
-double OpenAlAudioDevice::Position(engine::VoiceId id) const {
-    const Voice* v = Find(id);
-    if (!v) return 0;
-    ALfloat seconds = 0;
-    alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
-    return seconds;
-}
-
 void OpenAlAudioDevice::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;

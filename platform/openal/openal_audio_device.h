@@ -33,7 +33,6 @@ class OpenAlAudioDevice final : public engine::AudioDevice {
     void SetGain(engine::VoiceId voice, float gain) override;
     void SetLoop(engine::VoiceId voice, bool loop) override;
     bool IsPlaying(engine::VoiceId voice) const override;
-    double Position(engine::VoiceId voice) const override;
     void Advance(double) override {}
     void SetPaused(bool paused) override;
 

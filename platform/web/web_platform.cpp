@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/core/log.h"
+#include "platform/web/web_replays.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ void NavigatorVibrator::Vibrate(const std::vector<int64_t>& pattern, int repeat)
 
 void NavigatorVibrator::Cancel() {
     if (HasVibrator()) tessel_vibrate_cancel();
+}
+
+bool WebPlatform::SaveLastReplay() {
+    return DownloadLastReplay();
 }
 
 bool NavigatorShareSheet::Share(const std::string& text, const std::string& url) {

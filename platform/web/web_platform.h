@@ -39,6 +39,9 @@ class WebPlatform final : public engine::Platform {
     engine::LocalClock& clock() override { return clock_; }
     // The browser has no folder for the player's files.
     std::string DataFolder() const override { return {}; }
+    // The last match's replay, kept in the browser's storage, as a download.
+    bool OffersReplays() const override { return true; }
+    bool SaveLastReplay() override;
 
     LocalStorageStore& store() { return store_; }
 

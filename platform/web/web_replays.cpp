@@ -10,8 +10,6 @@ namespace {
 EM_JS(void, tessel_keep_replay, (const char* text, double score), {
     var json = UTF8ToString(text);
     window.tesselLastReplay = json;
-    var button = document.getElementById("save-replay");
-    if (button) button.hidden = false;
     try {
         var index = JSON.parse(localStorage.getItem("tessel.replays") || "[]");
         var next = index.length ? index[index.length - 1] + 1 : 1;
@@ -33,6 +31,15 @@ EM_JS(void, tessel_keep_replay, (const char* text, double score), {
     } catch (e) {
         console.warn("tessel: the replay was not kept: " + e);
     }
+});
+EM_JS(int, tessel_download_last_replay, (), {
+    if (!window.tesselLastReplay) return 0;
+    var a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([window.tesselLastReplay], { type: "application/json" }));
+    a.download = "tessel-" + new Date().toISOString().replace(/[:.]/g, "-") + ".replay.json";
+    a.click();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 1000);
+    return 1;
 });
 EM_JS(char*, tessel_take_pending_replay, (), {
     var text = null;
@@ -57,6 +64,10 @@ namespace platform::web {
 
 void KeepReplay(const std::string& json, double score) {
     tessel_keep_replay(json.c_str(), score);
+}
+
+bool DownloadLastReplay() {
+    return tessel_download_last_replay() != 0;
 }
 
 std::string TakePendingReplay() {

@@ -1,6 +1,7 @@
 // The page's side of replays: matches' replays kept in the browser's storage (the last 20 and
-// the best, under "tessel.replay.*" in localStorage) and offered by the page's "save replay"
-// button, and the replay the page was asked to play (?replay=URL, or a file dropped on the page,
+// the best, under "tessel.replay.*" in localStorage), the last one downloaded when the result
+// screen's "save replay" asks (through WebPlatform::SaveLastReplay), and the replay the page was
+// asked to play (?replay=URL, or a file dropped on the page,
 // which index.html puts in sessionStorage before the game starts).
 #pragma once
 
@@ -8,9 +9,11 @@
 
 namespace platform::web {
 
-// Keeps `json` as the newest replay, and as the best when `score` beats the best's; the page's
-// "save replay" button then downloads it. When the storage is full the oldest go first.
+// Keeps `json` as the newest replay (also as window.tesselLastReplay), and as the best when
+// `score` beats the best's. When the storage is full the oldest go first.
 void KeepReplay(const std::string& json, double score);
+// Offers the newest kept replay as a download; false when no match was kept yet.
+bool DownloadLastReplay();
 // The replay to play instead of a new game, taken once; empty when there is none.
 std::string TakePendingReplay();
 // The state of the replay being played, as window.tesselReplay (a JSON object), for people at

@@ -12,7 +12,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-  frames, kSkip, launch, missingPrerequisite, openGame, serve, sourceDir, state, stroke, watchConsole,
+  frames, kSkip, launch, missingPrerequisite, openGame, press, serve, sourceDir, state, stroke, watchConsole,
 } from "./support.mjs";
 
 const missing = await missingPrerequisite();
@@ -81,11 +81,9 @@ test("a native bot match plays in the browser to the same hashes", async () => {
   assert.equal(got.stateHash, recorded(text).hash);
 });
 
-// Left out until an intermittent fault is found: now and then the native run of a browser
-// recording leaves it at its last checkpoint (the browser's character died, the native one is
-// still walking), so the two builds still differ somewhere on touch input.
-test("a match played in the browser with touch strokes replays natively at every checkpoint",
-     { skip: "an intermittent mismatch at the last checkpoint is still being traced" }, async () => {
+// The page plays its sounds through WebAudio, the native replay on the null device: sounds end on
+// the engine's audio clock in both, so the pooled sound players are switched off in the same frame.
+test("a match played in the browser with touch strokes replays natively at every checkpoint", async () => {
   // 9:16, as the UI is laid out; at pixel ratio 2 a stroke covers twice the pixels a second.
   const browser = await launch({ width: 450, height: 800, scale: 2 });
   try {
@@ -114,8 +112,18 @@ test("a match played in the browser with touch strokes replays natively at every
     assert.equal(r.input, "touch");
     assert.equal(r.dt, "variable");
     assert.ok(r.events.some((e) => e[1] === "touch"), "the strokes were recorded");
-    assert.ok(await page.evaluate(() => !document.getElementById("save-replay").hidden));
+    assert.ok(r.options.includes("offers-replays"), "the result screen offered the replay");
     assert.ok(await page.evaluate(() => localStorage.getItem("tessel.replay.1") !== null));
+    // The result screen scales in over half a second; its "save replay" then downloads the
+    // match's replay.
+    await page.waitForFunction(() => window.tessel.state().ui.elements.some(
+      (e) => e.name.endsWith("/SaveReplayButton")), null, { timeout: 30000 });
+    await frames(page, 40);
+    const download = page.waitForEvent("download");
+    await press(page, "SaveReplayButton", true);
+    const saved = await download;
+    assert.match(saved.suggestedFilename(), /^tessel-.*\.replay\.json$/);
+    assert.equal(fs.readFileSync(await saved.path(), "utf8"), text);
 
     const run = spawnSync(native, ["replay", file, "--check"], { encoding: "utf8" });
     assert.equal(run.status, 0, run.stdout + run.stderr);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "support/alloc_counter.h"
+#include "support/lagging_audio_device.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -57,6 +58,24 @@ TEST_F(AudioFixture, AClipEndsAfterItsLengthOnTheNullDevice) {
     EXPECT_NEAR(source->time(), 13 * kDt, 1e-4f);
     source->Play();
     EXPECT_NEAR(source->time(), 0.f, 1e-6f);
+}
+
+// What the game sees of playback is the audio clock's, whatever the device does: a recorded run
+// replayed on the null device sees every sound end in the same frame.
+TEST_F(AudioFixture, AClipEndsOnTheAudioClockWhateverTheDeviceSays) {
+    auto owned = std::make_unique<test_support::LaggingAudioDevice>();
+    test_support::LaggingAudioDevice& lagging = *owned;
+    engine.GetSystem<AudioSystem>().SetDevice(std::move(owned));
+    source->SetClip(Clip(0.5f));
+    for (int sound = 0; sound < 2; ++sound) {  // the device plays the first, drops the second
+        source->Play();
+        EXPECT_TRUE(source->isPlaying());
+        for (int i = 0; i < 13; ++i) engine.Frame(kDt);
+        EXPECT_NEAR(source->time(), 13 * kDt, 1e-4f);
+        EXPECT_EQ(FramesUntilSilent(), 17);
+        // The voice the device still sounds rings out for at most half a second, then is freed.
+        EXPECT_EQ(lagging.live, sound == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(AudioFixture, LoopingPlaysOnUntilStoppedOrSwitchedOff) {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -12,6 +15,7 @@
 #include "engine/replay/replay_player.h"
 #include "engine/replay/replay_recorder.h"
 #include "support/alloc_counter.h"
+#include "support/lagging_audio_device.h"
 
 using namespace engine;
 
@@ -30,9 +34,31 @@ class Walker : public Component {
     }
 };
 
+// Rings a short sound every 40 frames and shows a lamp while it sounds, as the game's pooled
+// sound players stay switched on while their sound plays.
+class Chime : public Component {
+  public:
+    void Update() override {
+        if (++frames_ % 40 == 1) source->Play();
+        lamp->SetActive(source->isPlaying());
+    }
+    AudioSource* source = nullptr;
+    SceneObject* lamp = nullptr;
+
+  private:
+    int frames_ = 0;
+};
+
 struct Walk {
     Engine engine;
-    Walk() { engine.CreateObject("Walker")->AddComponent<Walker>(); }
+    Walk() {
+        engine.CreateObject("Walker")->AddComponent<Walker>();
+        SceneObject* chime = engine.CreateObject("Chime");
+        auto* c = chime->AddComponent<Chime>();
+        c->source = chime->AddComponent<AudioSource>();
+        c->source->SetClip(AudioClip::FromSamples("chime", 1000, 1, std::vector<float>(300, 0.5f)));
+        c->lamp = engine.CreateObject("Lamp", chime);
+    }
     void Drive(int64_t frame) {
         InputSystem& in = engine.GetSystem<InputSystem>();
         if (frame % 50 == 1) in.FeedKey(KeyCode::RightArrow, true);
@@ -61,8 +87,10 @@ void Probe(std::array<float, ReplayCheckpoint::kProbeValues>& v) {
     v[1] = p.y;
 }
 
-Replay Record(int frames) {
+// A run of `frames` frames recorded over `device` (the null device when none).
+Replay Record(int frames, std::unique_ptr<AudioDevice> device = nullptr) {
     Walk run;
+    run.engine.GetSystem<AudioSystem>().SetDevice(std::move(device));
     run.engine.random().Seed(42);
     auto& recorder = run.engine.GetSystem<ReplayRecorder>();
     recorder.Start(run.engine, Header(), &Probe);
@@ -94,6 +122,13 @@ TEST(ReplayTest, ARecordedRunPlaysBackToTheSameHashesThroughItsFile) {
     EXPECT_EQ(read.Json(), recorded.Json());
     EXPECT_EQ(read.dts, recorded.dts);
     EXPECT_EQ(Play(read), std::nullopt);
+}
+
+// A real sound card keeps its own time and may drop a sound; none of that reaches the game, so
+// a run recorded over one plays back to its hashes headless, on the null device.
+TEST(ReplayTest, ARunRecordedOverASoundCardPlaysBackOnTheNullDevice) {
+    const Replay recorded = Record(600, std::make_unique<test_support::LaggingAudioDevice>());
+    EXPECT_EQ(Play(recorded), std::nullopt);
 }
 
 TEST(ReplayTest, ADifferentInputIsFoundAtTheFirstCheckpointAfterIt) {

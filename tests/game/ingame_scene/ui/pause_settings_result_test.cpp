@@ -223,6 +223,27 @@ TEST_F(ResultScreenTest, ShareSendsTheDistanceToTheShareSheet) {
         << shared[0];
 }
 
+// Natively the replays are files already: the button is only there where the platform offers the
+// last match's replay (the browser), and a press hands it over.
+TEST_F(ResultScreenTest, SaveReplayShowsOnlyWhereThePlatformOffersReplays) {
+    auto saveButton = [&]() -> engine::Button* {
+        for (auto* b : engine.FindObjectsOfType<engine::Button>(true))
+            if (b->sceneObject().name() == "SaveReplayButton") return b;
+        return nullptr;
+    };
+    Die();
+    ASSERT_NE(saveButton(), nullptr);
+    EXPECT_FALSE(saveButton()->sceneObject().activeSelf());
+
+    platform.offersReplays = true;
+    ServiceManager::Get<PopupService>()->HidePopup<ui::MatchResultPopup>();
+    Step(3);
+    Die();
+    ASSERT_TRUE(saveButton()->sceneObject().ActiveInHierarchy());
+    saveButton()->Press();
+    EXPECT_EQ(platform.savedReplays, 1);
+}
+
 TEST_F(ResultScreenTest, TheAdButtonShowsOnlyWhenOfferedAndReadyAndItsRewardReachesAnalytics) {
     Die();
     Step(90);  // the demo placement is ready after a second
