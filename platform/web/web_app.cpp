@@ -178,7 +178,8 @@ void WebApp::SetHidden(bool hidden) {
     if (hidden) input_->ReleaseAll();
     if (!runFrames) engine_.SetApplicationPaused(hidden);
     // The page may be closed for good while hidden: what the game keeps is written now.
-    if (hidden && engine_.platform()) engine_.platform()->preferences().Flush();
+    if (hidden && engine_.platform() && !engine_.platform()->preferences().Flush())
+        engine::Log::Warning("Could not save while the page was hidden; the next save tries again");
     lastTime_ = -1;  // the time spent hidden does not count as frame time
 }
 
