@@ -184,7 +184,8 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::string driver = app->window().VideoDriver() ? app->window().VideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !driverChosen && frames == 0)
         throw UsageError("play", noDisplay);
-    platform::openal::InstallOpenAlAudio(eng);
+    // Synthesized sounds are kept in the data folder, so only the first start synthesizes them.
+    platform::openal::InstallOpenAlAudio(eng, (dataDir / "sound-cache").string());
     ReplayLibrary library(dataDir);
     ReplaySession session(eng, seed, screenshot.empty() ? 0.f : 1.f / 60, assetsDir, &library);
     app->afterFrame = [&session] { session.AfterFrame(); };
