@@ -22,12 +22,12 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/project_settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/replay/replay_recorder.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/player.h"
-#include "game/ingame_scene/rooms/room_spawner.h"
 #include "game/ingame_scene/tessel_ingame_scene.h"
 #include "game/register_components.h"
 #include "game/tessel_game_service.h"
@@ -123,11 +123,7 @@ struct LongMatch {
             corvant::plinth::services::ServiceManager::Get<corvant::tessel::TesselGameService>();
         return game ? game->ActiveScene() : nullptr;
     }
-    // Rooms passed: the spawner has built two rooms ahead of the first door.
-    int Rooms() const {
-        TesselIngameScene* s = Scene();
-        return s && s->roomSpawner() ? std::max(0, s->roomSpawner()->index() - 2) : 0;
-    }
+    int Rooms() const { return tessel_app::BotPlayer::RoomsPassed(); }
     // Whether the first match has ended (the bot would retry at once).
     bool Dead() const {
         TesselIngameScene* s = Scene();

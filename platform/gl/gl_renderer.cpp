@@ -424,6 +424,10 @@ void GlRenderer::Draw(const engine::DrawList& list, engine::Vec2Int framebuffer)
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 void GlRenderer::DrawMeshes(const engine::DrawList& list, const engine::CameraView& view, engine::DrawRange range,
                             bool transparent) {
     if (range.count == 0) return;
