@@ -53,7 +53,8 @@ const char* const kPlayHelp =
     "  --stats            print frame times (median, 99th percentile) and the time to the\n"
     "                     first frame as JSON when the run ends, each frame counted until GL\n"
     "                     has finished drawing it; with --bot also, per room passed, the\n"
-    "                     frames' median and 99th percentile and the most draw calls\n"
+    "                     frames' median and 99th percentile (of the time and of the processor\n"
+    "                     time, all threads) and the most draw calls\n"
     "  --bot              the built-in player plays (as tessel bot does), at a fixed 1/60 s a\n"
     "                     frame however fast the frames are drawn\n"
     "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n"
@@ -84,29 +85,33 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
 // when it ran.
 struct RoomTimings {
     struct Room {
-        std::vector<float> ms;
+        std::vector<float> ms, cpuMs;
         int drawCalls = 0;  // the most in one frame
     };
     std::vector<Room> byRoom;
 
-    void Add(int32_t room, double ms, int drawCalls) {
+    void Add(int32_t room, double ms, double cpuMs, int drawCalls) {
         const auto r = static_cast<std::size_t>(std::max(room, 0));
         if (r >= byRoom.size()) byRoom.resize(r + 1);
         byRoom[r].ms.push_back(static_cast<float>(ms));
+        byRoom[r].cpuMs.push_back(static_cast<float>(cpuMs));
         byRoom[r].drawCalls = std::max(byRoom[r].drawCalls, drawCalls);
     }
-    // ", \"rooms\": [{\"room\": 0, \"frames\": F, \"median\": M, \"p99\": P, \"drawCalls\": D}, ...]"
+    // ", \"rooms\": [{\"room\": 0, \"frames\": F, \"median\": M, \"p99\": P,
+    // \"cpuMedian\": CM, \"cpuP99\": CP, \"drawCalls\": D}, ...]"
     std::string Json() const {
+        using platform::desktop::Quantile;
         std::string out = ", \"rooms\": [";
-        char entry[160];
+        char entry[224];
         for (std::size_t r = 0; r < byRoom.size(); ++r) {
-            if (byRoom[r].ms.empty()) continue;
+            const Room& room = byRoom[r];
+            if (room.ms.empty()) continue;
             std::snprintf(entry, sizeof entry,
                           "%s{\"room\": %zu, \"frames\": %zu, \"median\": %.3f, \"p99\": %.3f, "
-                          "\"drawCalls\": %d}",
-                          out.back() == '[' ? "" : ", ", r, byRoom[r].ms.size(),
-                          platform::desktop::Quantile(byRoom[r].ms, 0.5),
-                          platform::desktop::Quantile(byRoom[r].ms, 0.99), byRoom[r].drawCalls);
+                          "\"cpuMedian\": %.3f, \"cpuP99\": %.3f, \"drawCalls\": %d}",
+                          out.back() == '[' ? "" : ", ", r, room.ms.size(), Quantile(room.ms, 0.5),
+                          Quantile(room.ms, 0.99), Quantile(room.cpuMs, 0.5),
+                          Quantile(room.cpuMs, 0.99), room.drawCalls);
             out += entry;
         }
         return out + "]";
@@ -238,8 +243,9 @@ int RunPlay(const std::vector<std::string>& argv) {
         eng.GetSystem<BotPlayer>().Play(eng, nullptr);
         app->runFrames = [&eng](float) { eng.Frame(1.f / 60); };
         if (args.Has("--stats"))
-            app->onFrameTimed = [&roomTimings, &app](double ms) {
-                roomTimings.Add(BotPlayer::RoomsPassed(), ms, app->renderer().lastFrame().drawCalls);
+            app->onFrameTimed = [&roomTimings, &app](double ms, double cpuMs) {
+                roomTimings.Add(BotPlayer::RoomsPassed(), ms, cpuMs,
+                                app->renderer().lastFrame().drawCalls);
             };
     }
     eng.LoadSceneNow(0);

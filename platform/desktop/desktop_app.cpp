@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_app.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/assets/image.h"
 #include "engine/core/engine.h"
@@ -91,6 +92,7 @@ void DesktopApp::Run() {
             continue;
         }
         const Clock::time_point now = Clock::now();
+        const std::clock_t cpuBefore = std::clock();
         const float measured =
             static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -103,7 +105,9 @@ void DesktopApp::Run() {
             intervals_[slot] = static_cast<float>(measured * 1000.0);
             work_[slot] = static_cast<float>(Ms(done - now));
             ++timingCount_;
-            if (onFrameTimed) onFrameTimed(Ms(done - now));
+            if (onFrameTimed)
+                onFrameTimed(Ms(done - now), 1000.0 * static_cast<double>(std::clock() - cpuBefore) /
+                                                 CLOCKS_PER_SEC);
         }
     }
     if (screenshot) WriteScreenshot();

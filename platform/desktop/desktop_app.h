@@ -74,8 +74,10 @@ class DesktopApp {
     // Called after every frame is drawn.
     engine::Function<void()> afterFrame;
     // Called with each frame's work (engine step, drawing, present) in milliseconds, from the
-    // second frame on, as the timings of stats() count them.
-    engine::Function<void(double)> onFrameTimed;
+    // second frame on, as the timings of stats() count them, and with the processor time the
+    // program spent on it (all its threads, the GL's own included), which other programs running
+    // beside it change far less.
+    engine::Function<void(double workMs, double cpuMs)> onFrameTimed;
     // When set, runs the engine instead of one Engine::Frame per window frame (a replay shown at
     // 2x runs two recorded frames, a paused one none) and gets the keys instead of the game;
     // the window's mouse and touches then reach no one.

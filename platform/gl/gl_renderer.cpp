@@ -180,6 +180,7 @@ GlRenderer::GlRenderer() {
     software_ = renderer.find("llvmpipe") != std::string::npos ||
                 renderer.find("softpipe") != std::string::npos ||
                 renderer.find("SwiftShader") != std::string::npos;
+    textures_.SetMipmapsOnCpu(software_);
 }
 
 GlRenderer::~GlRenderer() {

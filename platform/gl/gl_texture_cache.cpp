@@ -64,7 +64,10 @@ void GlTextureCache::Upload(const engine::Texture& t, unsigned name) {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), t.width(), t.height(), 0, format,
                  GL_UNSIGNED_BYTE, t.pixels().data());
     const bool mipmaps = PowerOfTwo(t.width()) && PowerOfTwo(t.height());
-    if (mipmaps) UploadMipmaps(t.pixels().data(), t.width(), t.height(), alpha ? 1 : 4, format);
+    if (mipmaps && mipmapsOnCpu_)
+        UploadMipmaps(t.pixels().data(), t.width(), t.height(), alpha ? 1 : 4, format);
+    else if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,9 +1,9 @@
 // GlTextureCache: the GL copies of the engine's textures. A texture is uploaded the first time a
 // frame draws it and again when its pixels change (its version moves on); copies whose texture
 // is gone are deleted by Collect. Coverage textures (glyph atlases) become GL alpha textures.
-// Power-of-two textures get mipmaps, averaged here rather than by glGenerateMipmap (which a GL
-// that draws on the CPU runs as shaders it first compiles, a hitch at start-up); others are
-// clamped to the edge with no mipmaps, as WebGL 1 requires.
+// Power-of-two textures get mipmaps (on a GL that draws on the CPU averaged here rather than by
+// glGenerateMipmap, which such a GL runs as shaders it first compiles: a hitch at start-up);
+// others are clamped to the edge with no mipmaps, as WebGL 1 requires.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,8 @@ class GlTextureCache {
     // Deletes the copies of textures that no longer exist.
     void Collect();
     std::size_t size() const { return entries_.size(); }
+    // Whether mipmaps are averaged here instead of by the GL (off until set).
+    void SetMipmapsOnCpu(bool on) { mipmapsOnCpu_ = on; }
 
   private:
     struct Entry {
@@ -40,6 +42,7 @@ class GlTextureCache {
 
     std::unordered_map<uint32_t, Entry> entries_;
     std::vector<uint8_t> level_, nextLevel_;  // scratch for the mipmaps
+    bool mipmapsOnCpu_ = false;
 };
 
 }  // namespace platform::gl
