@@ -235,8 +235,9 @@ int RunBot(const std::vector<std::string>& argv) {
     const int64_t maxFrames =
         args.GetInt("--max-frames", balance ? 100'000'000 : 200'000, 1, 100'000'000);
     const uint64_t seed = args.GetSeed("--seed", 1);
+    // A run is recorded only where its replay is kept: --record, or the data folder's replays.
     BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
-               true);
+               args.Has("--record") || args.Has("--data-dir"));
     bot.Play(matches, maxFrames);
     if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
     engine::Engine& eng = bot.run.engine;

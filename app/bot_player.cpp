@@ -59,6 +59,13 @@ void BotPlayer::Play(engine::Engine& engine, engine::FakeClock* clock, Style sty
     input_->Play(engine, std::move(keyboard), clock);
 }
 
+int32_t BotPlayer::RoomsPassed() {
+    if (!ServiceManager::Instance()) return 0;
+    auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();
+    Scene* scene = game ? game->ActiveScene() : nullptr;
+    return scene && scene->roomSpawner() ? std::max(0, scene->roomSpawner()->index() - 2) : 0;
+}
+
 void BotPlayer::BeginFrame() {
     if (!engine_ || !ServiceManager::Instance()) return;
     auto* game = ServiceManager::Get<corvant::tessel::TesselGameService>();

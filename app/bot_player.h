@@ -83,6 +83,10 @@ class BotPlayer final : public engine::EngineSystem {
     int Priority() const override { return kPriority; }
     void BeginFrame() override;
 
+    // Rooms passed in the running match (0 with no match): the spawner builds two rooms ahead of
+    // the character's door.
+    static int32_t RoomsPassed();
+
     // Rooms in which no way to the door was found from where the character came in.
     int32_t unplannedRooms() const { return unplannedRooms_; }
     // Per room of the fixed first rooms (in order), then of the pool: how often the character

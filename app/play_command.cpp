@@ -1,5 +1,6 @@
 #include "app/play_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -7,8 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/app_setup.h"
+#include "app/bot_player.h"
 #include "app/cli.h"
 #include "app/play_status.h"
 #include "app/replay_library.h"
@@ -32,7 +36,7 @@ namespace tessel_app {
 
 const char* const kPlayHelp =
     "usage: tessel play [--scene FILE] [--window WxH] [--touch] [--data-dir DIR] [--assets DIR]\n"
-    "                   [--seed N] [--frames N] [--screenshot FILE] [--stats]\n"
+    "                   [--seed N] [--frames N] [--screenshot FILE] [--stats] [--bot]\n"
     "                   [--rewarded-video] [--replay FILE] [--status FILE]\n"
     "\n"
     "Plays in a window: the build's first scene from project.json unless --scene names another.\n"
@@ -49,7 +53,12 @@ const char* const kPlayHelp =
     "  --screenshot FILE  render --frames frames (default 60) at 1/60 s each and write the last\n"
     "                     as a PNG; with SDL_VIDEODRIVER=offscreen no display is needed\n"
     "  --stats            print frame times (median, 99th percentile) and the time to the\n"
-    "                     first frame as JSON when the run ends\n"
+    "                     first frame as JSON when the run ends, each frame counted until GL\n"
+    "                     has finished drawing it; with --bot also, per room passed, the\n"
+    "                     frames' median and 99th percentile (of the time and of the processor\n"
+    "                     time, all threads) and the most draw calls\n"
+    "  --bot              the built-in player plays (as tessel bot does), at a fixed 1/60 s a\n"
+    "                     frame however fast the frames are drawn\n"
     "  --rewarded-video   offer the rewarded video on the result screen (a demo of the ad flow)\n"
     "  --replay FILE      show a recorded run instead of playing (the save is not touched):\n"
     "                     space pauses, the right arrow steps a frame, 1, 2 and 4 set the speed\n"
@@ -78,6 +87,43 @@ void ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 #if TESSEL_HAS_DESKTOP
+// The work of each frame (engine step, drawing, present) and its draw calls, by the rooms passed
+// when it ran.
+struct RoomTimings {
+    struct Room {
+        std::vector<float> ms, cpuMs;
+        int drawCalls = 0;  // the most in one frame
+    };
+    std::vector<Room> byRoom;
+
+    void Add(int32_t room, double ms, double cpuMs, int drawCalls) {
+        const auto r = static_cast<std::size_t>(std::max(room, 0));
+        if (r >= byRoom.size()) byRoom.resize(r + 1);
+        byRoom[r].ms.push_back(static_cast<float>(ms));
+        byRoom[r].cpuMs.push_back(static_cast<float>(cpuMs));
+        byRoom[r].drawCalls = std::max(byRoom[r].drawCalls, drawCalls);
+    }
+    // ", \"rooms\": [{\"room\": 0, \"frames\": F, \"median\": M, \"p99\": P,
+    // \"cpuMedian\": CM, \"cpuP99\": CP, \"drawCalls\": D}, ...]"
+    std::string Json() const {
+        using platform::desktop::Quantile;
+        std::string out = ", \"rooms\": [";
+        char entry[224];
+        for (std::size_t r = 0; r < byRoom.size(); ++r) {
+            const Room& room = byRoom[r];
+            if (room.ms.empty()) continue;
+            std::snprintf(entry, sizeof entry,
+                          "%s{\"room\": %zu, \"frames\": %zu, \"median\": %.3f, \"p99\": %.3f, "
+                          "\"cpuMedian\": %.3f, \"cpuP99\": %.3f, \"drawCalls\": %d}",
+                          out.back() == '[' ? "" : ", ", r, room.ms.size(), Quantile(room.ms, 0.5),
+                          Quantile(room.ms, 0.99), Quantile(room.cpuMs, 0.5),
+                          Quantile(room.cpuMs, 0.99), room.drawCalls);
+            out += entry;
+        }
+        return out + "]";
+    }
+};
+
 // tessel play --replay: the recording in the window, driven by the viewer's controls.
 int ShowReplay(const std::string& path, const std::string& assetsDir, const Args& args) {
     ReplayRun run(engine::Replay::Load(path), assetsDir);
@@ -112,7 +158,7 @@ int RunPlay(const std::vector<std::string>& argv) {
         argv,
         {"--scene", "--window", "--data-dir", "--assets", "--seed", "--frames", "--screenshot",
          "--replay", "--status"},
-        {"--help", "--touch", "--stats", "--rewarded-video"});
+        {"--help", "--touch", "--stats", "--rewarded-video", "--bot"});
     if (args.Has("--help")) {
         std::fputs(kPlayHelp, stdout);
         return 0;
@@ -182,6 +228,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     options.frames = frames;
     options.screenshot = screenshot;
     options.startTime = started;
+    options.finishFrames = args.Has("--stats");
     std::unique_ptr<platform::desktop::DesktopApp> app;
     try {
         app = std::make_unique<platform::desktop::DesktopApp>(eng, options);
@@ -192,15 +239,28 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::string driver = app->window().VideoDriver() ? app->window().VideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !driverChosen && frames == 0)
         throw UsageError("play", noDisplay);
-    platform::openal::InstallOpenAlAudio(eng);
+    // Synthesized sounds are kept in the data folder, so only the first start synthesizes them.
+    platform::openal::InstallOpenAlAudio(eng, (dataDir / "sound-cache").string());
+    const bool bot = args.Has("--bot");
     ReplayLibrary library(dataDir);
-    ReplaySession session(eng, seed, screenshot.empty() ? 0.f : 1.f / 60, assetsDir, &library);
+    ReplaySession session(eng, seed, screenshot.empty() && !bot ? 0.f : 1.f / 60, assetsDir,
+                          &library);
     std::optional<PlayStatus> status;
     if (auto file = args.Get("--status")) status.emplace(eng, *file);
     app->afterFrame = [&session, &status] {
         session.AfterFrame();
         if (status) status->AfterFrame();
     };
+    RoomTimings roomTimings;
+    if (bot) {
+        eng.GetSystem<BotPlayer>().Play(eng, nullptr);
+        app->runFrames = [&eng](float) { eng.Frame(1.f / 60); };
+        if (args.Has("--stats"))
+            app->onFrameTimed = [&roomTimings, &app](double ms, double cpuMs) {
+                roomTimings.Add(BotPlayer::RoomsPassed(), ms, cpuMs,
+                                app->renderer().lastFrame().drawCalls);
+            };
+    }
     eng.LoadSceneNow(0);
     app->Run();
     eng.Shutdown();
@@ -211,10 +271,11 @@ int RunPlay(const std::vector<std::string>& argv) {
         std::printf(
             "{\"frames\": %lld, \"window\": [%d, %d], \"firstFrameMs\": %.2f, "
             "\"frameMs\": {\"median\": %.3f, \"p99\": %.3f}, "
-            "\"workMs\": {\"median\": %.3f, \"p99\": %.3f}, \"drawCalls\": %d, \"samples\": %d}\n",
+            "\"workMs\": {\"median\": %.3f, \"p99\": %.3f}, \"drawCalls\": %d, \"samples\": %d%s}\n",
             static_cast<long long>(s.frames), app->window().DrawableSize().x,
             app->window().DrawableSize().y, s.firstFrameMs, s.intervalMedianMs, s.intervalP99Ms,
-            s.workMedianMs, s.workP99Ms, r.drawCalls, app->renderer().samples());
+            s.workMedianMs, s.workP99Ms, r.drawCalls, app->renderer().samples(),
+            bot ? roomTimings.Json().c_str() : "");
     }
     return capture.Count(engine::LogLevel::Error) == 0 ? 0 : 1;
 #else

@@ -95,6 +95,8 @@ void Start(WebGame& game) {
     tessel_app::ApplyProjectSettings(eng, game.assets);
     if (eng.buildScenes().empty()) throw engine::Error("project.json lists no scenes");
     game.app = std::make_unique<platform::web::WebApp>(eng);
+    // No clip cache: the page's storage is for saves (and too small for samples), so each clip is
+    // synthesized when it first plays, never before the first frame.
     platform::openal::InstallOpenAlAudio(eng);
     game.recording = std::make_unique<tessel_app::ReplaySession>(eng, seed, 0.f, "/assets", nullptr);
     game.recording->onMatchReplay = [](const engine::Replay& r) {

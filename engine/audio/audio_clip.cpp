@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/json_io.h"
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/music_recipe.h"
 #include "engine/core/errors.h"
+#include "engine/core/state_hash.h"
 
 namespace engine {
 
@@ -93,6 +96,12 @@ void AudioClip::Validate() {
             "layer of a music loop)");
     channels_ = 1;
     pcm_ = nullptr;
+    StateHash recipe;
+    const uint32_t version = ClipCache::kSynthesisVersion;
+    recipe.Add(&version, sizeof version);
+    const std::string text = WriteJson(*this) + (music ? WriteJson(*song_) : std::string());
+    recipe.Add(text.data(), text.size());
+    recipeHash_ = recipe.value();
     if (music) {
         if (!song_->HasLayer(layer_))
             throw AssetError(assetPath(), "/layer",
@@ -108,7 +117,20 @@ void AudioClip::Validate() {
     frames_ = static_cast<std::size_t>(std::ceil(end * static_cast<float>(rate_)));
 }
 
-void AudioClip::Render() const {
+void AudioClip::Render(ClipCache* cache) const {
+    const std::size_t count = frames_ * static_cast<std::size_t>(channels_);
+    if (cache && recipeHash_) {
+        std::vector<float> stored;
+        if (cache->Load(recipeHash_, count, stored)) {
+            pcm_ = std::make_shared<const std::vector<float>>(std::move(stored));
+            return;
+        }
+    }
+    Synthesize();
+    if (cache && recipeHash_ && pcm_ && pcm_->size() == count) cache->Store(recipeHash_, *pcm_);
+}
+
+void AudioClip::Synthesize() const {
     if (song_) {
         pcm_ = song_->Layer(layer_);
         return;

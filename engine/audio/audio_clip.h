@@ -1,6 +1,7 @@
 // AudioClip: PCM samples with their rate and channel count. Clips are data assets: a clip file is
 // a synthesis recipe, checked when the asset loads and rendered when its samples are first read
-// (so a run without a sound device, which only needs lengths, renders nothing), either a sound
+// (so a run without a sound device, which only needs lengths, renders nothing; a device given a
+// ClipCache reads them from there when the recipe was rendered before), either a sound
 // made of layered voices
 //     { "layers": [ { "wave": "triangle", "note": "E5", "sweep": 12, "decay": 0.12 } ] }
 // or one layer of a rendered music loop
@@ -20,6 +21,7 @@
 
 namespace engine {
 
+class ClipCache;
 class MusicRecipe;
 
 // One voice of a synthesized sound, started `start` seconds into the clip. With `notes` the voice
@@ -60,11 +62,15 @@ class AudioClip final : public DataAsset {
         return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_)
                               : 0.f;
     }
-    // The interleaved samples, rendered from the recipe on the first call.
-    std::span<const float> data() const {
-        if (!pcm_ && frames_ > 0) Render();
+    // The interleaved samples, rendered from the recipe on the first call, or read from `cache`
+    // (and stored there when rendered).
+    std::span<const float> data(ClipCache* cache = nullptr) const {
+        if (!pcm_ && frames_ > 0) Render(cache);
         return pcm_ ? std::span<const float>(*pcm_) : std::span<const float>();
     }
+    // A hash of everything the samples are made from (the recipe, for a music layer its song's,
+    // and the synthesis version); 0 for a clip made from samples.
+    uint64_t recipeHash() const { return recipeHash_; }
 
     void Describe(Fields& f) override;
     // Checks the recipe and works out the clip's length.
@@ -76,8 +82,10 @@ class AudioClip final : public DataAsset {
     int channels_ = 1;
     std::size_t frames_ = 0;
     mutable std::shared_ptr<const std::vector<float>> pcm_;
+    uint64_t recipeHash_ = 0;
 
-    void Render() const;
+    void Render(ClipCache* cache) const;
+    void Synthesize() const;
 
     // The recipe.
     int rate_ = 44100;

@@ -24,8 +24,29 @@
 
 namespace engine {
 
+// One camera's mesh renderers in drawing order: opaque ones front to back, then see-through ones
+// by sorting order and back to front, ties by the order they were added. The key measures depth
+// along the camera's forward from the world's origin rather than from the camera, so that the
+// camera moving along leaves every key as it was; only a turn of the camera sorts anew.
+struct RenderSystem::MeshOrder {
+    struct Entry {
+        uint64_t key;
+        uint64_t serial;
+        MeshRenderer* renderer;
+        bool operator<(const Entry& o) const {
+            return key != o.key ? key < o.key : serial < o.serial;
+        }
+    };
+    const Camera* camera = nullptr;
+    Vec3 forward;
+    bool sorted = false;     // false: sorted from scratch at the next build
+    std::size_t added = 0;   // entries appended since the last build
+    std::vector<Entry> entries;
+};
+
 struct RenderSystem::Scratch {
-    std::vector<MeshItem> transparent;
+    std::vector<MeshOrder> meshOrders;  // one per camera
+    std::vector<uint64_t> removedSerials;  // mesh renderers removed since the last build
     std::vector<Canvas*> sortedCanvases;
 };
 
@@ -59,6 +80,18 @@ bool InMask(uint32_t mask, int layer) {
 const Matrix4& WorldMatrix(const SceneObject& o) {
     return o.localToWorldMatrix();
 }
+
+// Where a mesh renderer goes in a camera's drawing order (see MeshOrder).
+uint64_t MeshSortKey(const MeshRenderer& r, Vec3 forward) {
+    const float along = Vec3::Dot(WorldMatrix(r.sceneObject()).GetPosition(), forward);
+    if (!r.sharedMaterial()->transparent()) return OrderedBits(along);
+    return (uint64_t(1) << 63) | (uint64_t(uint16_t(r.sortingOrder() + 0x4000)) << 32) |
+           uint64_t(~OrderedBits(along));
+}
+
+// More than this many renderers added since the last frame (a room built) are placed by one sort
+// rather than one by one.
+constexpr std::size_t kResortAfterAdds = 64;
 
 // Appends quads given in an object's local coordinates to a quad buffer, placed by a matrix.
 class PlacingSink : public QuadSink {
@@ -198,6 +231,7 @@ void RenderSystem::Add(Camera* c) {
 }
 void RenderSystem::Remove(Camera* c) {
     RemoveKeepingOrder(cameras_, c);
+    std::erase_if(scratch_->meshOrders, [c](const MeshOrder& o) { return o.camera == c; });
 }
 void RenderSystem::Add(Light* l) {
     AddUnique(lights_, l);
@@ -206,13 +240,36 @@ void RenderSystem::Remove(Light* l) {
     RemoveKeepingOrder(lights_, l);
 }
 void RenderSystem::Add(Renderer* r) {
-    AddUnique(renderers_, r);
-    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) AddUnique(meshRenderers_, mr);
+    if (r->listed_) return;
+    r->listed_ = true;
+    ++rendererCount_;
+    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        r->meshSlot_ = static_cast<int32_t>(meshRenderers_.size());
+        r->meshSerial_ = nextMeshSerial_++;
+        meshRenderers_.push_back(mr);
+        // Appended with any key: the next build moves it to its place.
+        for (MeshOrder& order : scratch_->meshOrders) {
+            order.entries.push_back({0, r->meshSerial_, mr});
+            ++order.added;
+        }
+    }
     if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) AddUnique(spriteRenderers_, sr);
 }
 void RenderSystem::Remove(Renderer* r) {
-    RemoveKeepingOrder(renderers_, r);
-    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) RemoveKeepingOrder(meshRenderers_, mr);
+    if (!r->listed_) return;
+    r->listed_ = false;
+    --rendererCount_;
+    if (r->meshSlot_ >= 0) {
+        // The last one takes its slot.
+        const auto slot = static_cast<std::size_t>(r->meshSlot_);
+        meshRenderers_[slot] = meshRenderers_.back();
+        static_cast<Renderer*>(meshRenderers_[slot])->meshSlot_ = r->meshSlot_;
+        meshRenderers_.pop_back();
+        r->meshSlot_ = -1;
+        // Each camera drops it at its next build, found by serial: the renderer may be gone by then.
+        if (!scratch_->meshOrders.empty()) scratch_->removedSerials.push_back(r->meshSerial_);
+        return;
+    }
     if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) RemoveKeepingOrder(spriteRenderers_, sr);
 }
 void RenderSystem::Add(ParticleSystem* p) {
@@ -235,6 +292,7 @@ void RenderSystem::Remove(Canvas* c) {
 }
 
 void RenderSystem::Render() {
+    DropRemovedMeshes();
     if (buildsDrawList_)
         BuildDrawList();
     else
@@ -242,6 +300,7 @@ void RenderSystem::Render() {
 }
 
 const DrawList& RenderSystem::BuildDrawList() {
+    DropRemovedMeshes();
     list_.Clear();
     list_.screen = screen_;
     if (!lights_.empty()) {
@@ -270,6 +329,55 @@ const DrawList& RenderSystem::BuildDrawList() {
     list_.overlayCanvases = {firstOverlay,
                              static_cast<uint32_t>(list_.canvases.size()) - firstOverlay};
     return list_;
+}
+
+void RenderSystem::DropRemovedMeshes() {
+    auto& removed = scratch_->removedSerials;
+    if (removed.empty()) return;
+    std::sort(removed.begin(), removed.end());
+    for (MeshOrder& order : scratch_->meshOrders)
+        std::erase_if(order.entries, [&](const MeshOrder::Entry& e) {
+            return std::binary_search(removed.begin(), removed.end(), e.serial);
+        });
+    removed.clear();
+}
+
+RenderSystem::MeshOrder& RenderSystem::OrderedMeshes(const Camera& camera) {
+    auto& orders = scratch_->meshOrders;
+    auto it = std::find_if(orders.begin(), orders.end(),
+                           [&](const MeshOrder& o) { return o.camera == &camera; });
+    if (it == orders.end()) {
+        MeshOrder& fresh = orders.emplace_back();
+        fresh.camera = &camera;
+        for (MeshRenderer* r : meshRenderers_)
+            fresh.entries.push_back({0, static_cast<const Renderer*>(r)->meshSerial_, r});
+        it = orders.end() - 1;
+    }
+    MeshOrder& order = *it;
+    const Vec3 forward = camera.sceneObject().forward();
+    if (!(forward == order.forward)) {
+        order.forward = forward;
+        order.sorted = false;
+    }
+    auto& entries = order.entries;
+    if (!order.sorted || order.added > kResortAfterAdds) {
+        for (MeshOrder::Entry& e : entries) e.key = MeshSortKey(*e.renderer, forward);
+        std::sort(entries.begin(), entries.end());
+    } else {
+        // Insertion: the keys before i are up to date and in order; entry i moves back past the
+        // ones it now sorts before. An unchanged order costs one comparison per renderer.
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            entries[i].key = MeshSortKey(*entries[i].renderer, forward);
+            if (i == 0 || !(entries[i] < entries[i - 1])) continue;
+            const MeshOrder::Entry moving = entries[i];
+            std::size_t j = i;
+            for (; j > 0 && moving < entries[j - 1]; --j) entries[j] = entries[j - 1];
+            entries[j] = moving;
+        }
+    }
+    order.sorted = true;
+    order.added = 0;
+    return order;
 }
 
 void RenderSystem::BuildView(Camera& camera) {
@@ -302,19 +410,19 @@ void RenderSystem::BuildView(Camera& camera) {
     };
 
     // Meshes: opaque front to back, then transparent back to front.
-    auto& transparent = scratch_->transparent;
-    transparent.clear();
+    MeshOrder& order = OrderedMeshes(camera);
     v.opaque.first = static_cast<uint32_t>(list_.meshes.size());
-    uint32_t serial = 0;
-    for (MeshRenderer* r : meshRenderers_) {
-        ++serial;
-        const SceneObject& o = r->sceneObject();
+    v.opaque.count = 0;
+    v.transparent.count = 0;
+    for (const MeshOrder::Entry& e : order.entries) {
+        const MeshRenderer& r = *e.renderer;
+        const SceneObject& o = r.sceneObject();
         if (!InMask(v.cullingMask, o.layer())) continue;
         const Matrix4& world = WorldMatrix(o);
         if (beside(world.GetPosition(), meshReach(world))) continue;
-        const Material& m = *r->sharedMaterial();
+        const Material& m = *r.sharedMaterial();
         MeshItem item;
-        item.mesh = r->mesh();
+        item.mesh = r.mesh();
         item.world = world;
         item.color = m.color();
         item.emission = m.emission();
@@ -323,24 +431,12 @@ void RenderSystem::BuildView(Camera& camera) {
         item.transparent = m.transparent();
         item.layer = o.layer();
         item.depth = depthOf(item.world.GetPosition());
+        item.sortKey = e.key;
         item.source = o.handle();
-        if (item.transparent) {
-            item.sortKey = (uint64_t(1) << 63) |
-                           (uint64_t(uint16_t(r->sortingOrder() + 0x4000)) << 47) |
-                           (uint64_t(~OrderedBits(item.depth)) << 15) | (serial & 0x7FFF);
-            transparent.push_back(item);
-        } else {
-            item.sortKey = (uint64_t(OrderedBits(item.depth)) << 31) | (serial & 0x7FFFFFFF);
-            list_.meshes.push_back(item);
-        }
+        ++(item.transparent ? v.transparent.count : v.opaque.count);
+        list_.meshes.push_back(item);
     }
-    auto byKey = [](const MeshItem& a, const MeshItem& b) { return a.sortKey < b.sortKey; };
-    std::sort(list_.meshes.begin() + v.opaque.first, list_.meshes.end(), byKey);
-    v.opaque.count = static_cast<uint32_t>(list_.meshes.size()) - v.opaque.first;
-    std::sort(transparent.begin(), transparent.end(), byKey);
-    v.transparent.first = static_cast<uint32_t>(list_.meshes.size());
-    list_.meshes.insert(list_.meshes.end(), transparent.begin(), transparent.end());
-    v.transparent.count = static_cast<uint32_t>(transparent.size());
+    v.transparent.first = v.opaque.first + v.opaque.count;
 
     // Particles, back to front by system.
     v.particleBatches.first = static_cast<uint32_t>(list_.particleBatches.size());

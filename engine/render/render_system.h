@@ -1,8 +1,12 @@
 // RenderSystem: knows every enabled camera, light, renderer, particle system, text mesh and
 // canvas, holds the screen size, and after LateUpdate turns the scene into the frame's DrawList
-// (see draw_list.h for the order). Also gives texts their baked fonts (assets/fonts.json).
+// (see draw_list.h for the order). Each camera keeps its mesh renderers in drawing order from
+// frame to frame; a frame fixes the order up where keys changed (things that moved, changed
+// material or sorting order, were added) instead of sorting every visible mesh anew. Also gives
+// texts their baked fonts (assets/fonts.json).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +52,7 @@ class RenderSystem : public EngineSystem {
     Camera* MainCamera() const;
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     // Enabled renderers (for tests and benchmarks).
-    std::size_t RendererCount() const { return renderers_.size(); }
+    std::size_t RendererCount() const { return rendererCount_; }
     // Enabled root canvases in drawing order: world, then camera, then overlay canvases, each
     // by sorting layer, sorting order and the order they were enabled.
     void SortedRootCanvases(std::vector<Canvas*>& out) const;
@@ -73,6 +77,11 @@ class RenderSystem : public EngineSystem {
 
   private:
     struct Scratch;
+    struct MeshOrder;
+    // Takes the mesh renderers removed since the last build out of every camera's order.
+    void DropRemovedMeshes();
+    // The camera's mesh renderers in drawing order, brought up to date for this frame.
+    MeshOrder& OrderedMeshes(const Camera& camera);
     void BuildView(Camera& camera);
     void BuildCanvas(Canvas& canvas, int view);
 
@@ -81,11 +90,13 @@ class RenderSystem : public EngineSystem {
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
-    std::vector<Renderer*> renderers_;
-    // The renderers again by kind, in the same order, so that building a view looks at each
-    // kind's own list.
+    std::size_t rendererCount_ = 0;
+    // The renderers by kind, so that building a view looks at each kind's own list. Mesh
+    // renderers are in no particular order (each camera keeps its own drawing order); each has a
+    // serial in the order they were added, which breaks ties in the drawing order.
     std::vector<MeshRenderer*> meshRenderers_;
-    std::vector<SpriteRenderer*> spriteRenderers_;
+    uint64_t nextMeshSerial_ = 1;
+    std::vector<SpriteRenderer*> spriteRenderers_;  // in the order they were enabled
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TextMesh*> textMeshes_;
     std::vector<Canvas*> canvases_;

@@ -4,6 +4,7 @@
 // changing one object's colour never changes another's.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/asset_database.h"
@@ -34,6 +35,14 @@ class Renderer : public Component {
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
     int sortingOrder_ = 0;
+
+  private:
+    friend class RenderSystem;
+    // Where the render system lists it, so that enabling and disabling cost the same however
+    // many renderers there are.
+    bool listed_ = false;
+    int32_t meshSlot_ = -1;  // in the system's mesh renderers
+    uint64_t meshSerial_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_app.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/assets/image.h"
 #include "engine/core/engine.h"
@@ -21,15 +22,14 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
+}  // namespace
 
-// The value at fraction q of the sorted samples (nearest rank).
 double Quantile(std::vector<float> v, double q) {
     if (v.empty()) return 0;
     const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
     return v[k];
 }
-}  // namespace
 
 DesktopApp::DesktopApp(engine::Engine& engine, DesktopOptions options)
     : engine_(engine), options_(std::move(options)) {
@@ -92,6 +92,7 @@ void DesktopApp::Run() {
             continue;
         }
         const Clock::time_point now = Clock::now();
+        const std::clock_t cpuBefore = std::clock();
         const float measured =
             static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -104,6 +105,9 @@ void DesktopApp::Run() {
             intervals_[slot] = static_cast<float>(measured * 1000.0);
             work_[slot] = static_cast<float>(Ms(done - now));
             ++timingCount_;
+            if (onFrameTimed)
+                onFrameTimed(Ms(done - now), 1000.0 * static_cast<double>(std::clock() - cpuBefore) /
+                                                 CLOCKS_PER_SEC);
         }
     }
     if (screenshot) WriteScreenshot();
@@ -120,6 +124,7 @@ void DesktopApp::OneFrame(float dt) {
     // The picture is read before presenting: afterwards the back buffer's contents are undefined.
     const bool last = options_.frames != 0 && framesRun_ == options_.frames;
     if (!last || options_.screenshot.empty()) window_->Present();
+    if (options_.finishFrames) renderer_->Finish();
     if (firstFrameMs_ < 0) firstFrameMs_ = Ms(Clock::now() - options_.startTime);
     if (afterFrame) afterFrame();
 }

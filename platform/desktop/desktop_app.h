@@ -40,6 +40,9 @@ struct DesktopOptions {
     float maxFrameTime = 0.1f;
     // The screen size the engine sees (a replay's recorded one); zero: the window's drawable size.
     engine::Vec2Int fixedScreen{0, 0};
+    // Each frame waits for GL to finish drawing it before it counts as done, so that frame times
+    // hold all of a frame's drawing even where GL draws asynchronously (measurements).
+    bool finishFrames = false;
     // When the program started, for the time to the first frame.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };
@@ -51,6 +54,9 @@ struct FrameStats {
     double intervalMedianMs = 0, intervalP99Ms = 0;
     double workMedianMs = 0, workP99Ms = 0;
 };
+
+// The value at fraction q (0 to 1) of the samples, by nearest rank; 0 for none.
+double Quantile(std::vector<float> samples, double q);
 
 class DesktopApp {
   public:
@@ -67,6 +73,11 @@ class DesktopApp {
     FrameStats stats() const;
     // Called after every frame is drawn.
     engine::Function<void()> afterFrame;
+    // Called with each frame's work (engine step, drawing, present) in milliseconds, from the
+    // second frame on, as the timings of stats() count them, and with the processor time the
+    // program spent on it (all its threads, the GL's own included), which other programs running
+    // beside it change far less.
+    engine::Function<void(double workMs, double cpuMs)> onFrameTimed;
     // When set, runs the engine instead of one Engine::Frame per window frame (a replay shown at
     // 2x runs two recorded frames, a paused one none) and gets the keys instead of the game;
     // the window's mouse and touches then reach no one.

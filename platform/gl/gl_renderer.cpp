@@ -180,6 +180,7 @@ GlRenderer::GlRenderer() {
     software_ = renderer.find("llvmpipe") != std::string::npos ||
                 renderer.find("softpipe") != std::string::npos ||
                 renderer.find("SwiftShader") != std::string::npos;
+    textures_.SetMipmapsOnCpu(software_);
 }
 
 GlRenderer::~GlRenderer() {
@@ -422,6 +423,10 @@ void GlRenderer::Draw(const engine::DrawList& list, engine::Vec2Int framebuffer)
     DrawBatches(overlayBatches_, screenProjection);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Finish() {
+    glFinish();
 }
 
 void GlRenderer::DrawMeshes(const engine::DrawList& list, const engine::CameraView& view, engine::DrawRange range,

@@ -31,6 +31,9 @@ class GlRenderer {
 
     // Draws one frame into the current framebuffer of `framebuffer` pixels.
     void Draw(const engine::DrawList& list, engine::Vec2Int framebuffer);
+    // Waits until GL has drawn everything asked of it (a GL that draws on the CPU does it on
+    // threads of its own, frames behind, unless asked to finish).
+    void Finish();
 
     struct Stats {
         int drawCalls = 0;

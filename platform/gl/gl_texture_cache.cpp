@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace platform::gl {
@@ -62,12 +64,50 @@ void GlTextureCache::Upload(const engine::Texture& t, unsigned name) {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), t.width(), t.height(), 0, format,
                  GL_UNSIGNED_BYTE, t.pixels().data());
     const bool mipmaps = PowerOfTwo(t.width()) && PowerOfTwo(t.height());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps && mipmapsOnCpu_)
+        UploadMipmaps(t.pixels().data(), t.width(), t.height(), alpha ? 1 : 4, format);
+    else if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlTextureCache::UploadMipmaps(const uint8_t* pixels, int width, int height, int channels,
+                                   unsigned format) {
+    level_.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                       static_cast<std::size_t>(channels));
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        // Each texel of the next level averages the 2x2 (or, along an edge of one texel, 2x1)
+        // texels above it.
+        const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+        const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
+        nextLevel_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) *
+                          static_cast<std::size_t>(channels));
+        auto at = [&](int x, int y, int c) {
+            return static_cast<unsigned>(
+                level_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)) * static_cast<std::size_t>(channels) +
+                       static_cast<std::size_t>(c)]);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < channels; ++c) {
+                    const int x0 = x * 2, y0 = y * 2;
+                    const unsigned sum = at(x0, y0, c) + at(x0 + dx, y0, c) + at(x0, y0 + dy, c) +
+                                         at(x0 + dx, y0 + dy, c);
+                    nextLevel_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                static_cast<std::size_t>(x)) * static_cast<std::size_t>(channels) +
+                               static_cast<std::size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+                }
+        level_.swap(nextLevel_);
+        width = w;
+        height = h;
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format,
+                     GL_UNSIGNED_BYTE, level_.data());
+    }
 }
 
 }  // namespace platform::gl

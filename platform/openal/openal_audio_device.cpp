@@ -89,8 +89,9 @@ unsigned OpenAlAudioDevice::BufferFor(const std::shared_ptr<const engine::AudioC
     }
     ReleaseUnusedBuffers();
     if (clip->channels() < 1 || clip->channels() > 2 || clip->samples() == 0) return 0;
-    std::vector<int16_t> pcm(clip->data().size());
-    std::transform(clip->data().begin(), clip->data().end(), pcm.begin(), [](float s) {
+    const std::span<const float> samples = clip->data(cache_.get());
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
         return static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
     });
     alGetError();
@@ -191,7 +192,7 @@ void OpenAlAudioDevice::SetPaused(bool paused) {
     }
 }
 
-bool InstallOpenAlAudio(engine::Engine& engine) {
+bool InstallOpenAlAudio(engine::Engine& engine, const std::string& clipCache) {
     std::string why;
     auto device = OpenAlAudioDevice::Open(why);
     if (!device) {
@@ -199,6 +200,7 @@ bool InstallOpenAlAudio(engine::Engine& engine) {
         return false;
     }
     engine::Log::Info("Sound through OpenAL on {0}", device->deviceName());
+    if (!clipCache.empty()) device->SetClipCache(std::make_unique<engine::ClipCache>(clipCache));
     engine.GetSystem<engine::AudioSystem>().SetDevice(std::move(device));
     return true;
 }

@@ -1,5 +1,6 @@
 // OpenAlAudioDevice: real sound output through OpenAL. Each clip is uploaded once as a 16-bit
-// buffer (and freed once the clip is gone); each voice is an OpenAL source playing one buffer at
+// buffer (and freed once the clip is gone), its samples read from the clip cache when the device
+// has one (see engine/audio/clip_cache.h); each voice is an OpenAL source playing one buffer at
 // the gain the audio system computes from the source's volume and its mixer groups. Sources are
 // reused, so steady play creates none.
 #pragma once
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/clip_cache.h"
 
 namespace engine {
 class Engine;
@@ -28,6 +30,8 @@ class OpenAlAudioDevice final : public engine::AudioDevice {
     const char* Name() const override { return "OpenAL"; }
     // The output device's own name.
     const std::string& deviceName() const { return deviceName_; }
+    // Where synthesized clips are kept between runs (none: they are synthesized every run).
+    void SetClipCache(std::unique_ptr<engine::ClipCache> cache) { cache_ = std::move(cache); }
     engine::VoiceId Play(const std::shared_ptr<const engine::AudioClip>& clip, float gain, bool loop) override;
     void Stop(engine::VoiceId voice) override;
     void SetGain(engine::VoiceId voice, float gain) override;
@@ -60,12 +64,14 @@ class OpenAlAudioDevice final : public engine::AudioDevice {
     std::vector<uint32_t> freeVoices_;
     std::vector<unsigned> idleSources_;
     std::unordered_map<const engine::AudioClip*, Buffer> buffers_;
+    std::unique_ptr<engine::ClipCache> cache_;
     bool paused_ = false;
     bool warnedNoSource_ = false;
 };
 
-// Hands the engine's audio system an OpenAL device. With no sound device it logs one warning and
-// the game goes on with the null device, which still keeps time. True when OpenAL is in use.
-bool InstallOpenAlAudio(engine::Engine& engine);
+// Hands the engine's audio system an OpenAL device, keeping synthesized clips in `clipCache` when
+// that names a folder. With no sound device it logs one warning and the game goes on with the
+// null device, which still keeps time (and synthesizes nothing). True when OpenAL is in use.
+bool InstallOpenAlAudio(engine::Engine& engine, const std::string& clipCache = {});
 
 }  // namespace platform::openal

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tessel play renders to a PNG with no display (SDL's offscreen driver), reports frame times with
-# --stats, keeps its files in --data-dir, and command-line mistakes are one-line errors.
+# --stats (per room passed when the built-in player plays), keeps its files in --data-dir (the
+# sounds it synthesized among them), and command-line mistakes are one-line errors.
 set -euo pipefail
 tessel="$1"
 tmp=$(mktemp -d)
@@ -45,4 +46,13 @@ grep -q '"window": \[270, 480\]' "$tmp/stats.json"
 grep -q '"frameMs": {"median": ' "$tmp/stats.json"
 grep -q '"firstFrameMs": ' "$tmp/stats.json"
 [ -d "$tmp/data" ] || { echo "the data folder was not made"; exit 1; }
+
+"$tessel" play --bot --frames 400 --window 270x480 --seed 2 --stats --data-dir "$tmp/bot" \
+  >"$tmp/bot.json" 2>"$tmp/err" || { cat "$tmp/err"; exit 1; }
+grep -q '"rooms": \[{"room": 0, "frames": [0-9]*, "median": ' "$tmp/bot.json" \
+  || { echo "no figures for room 0: $(cat "$tmp/bot.json")"; exit 1; }
+grep -q '{"room": 1, ' "$tmp/bot.json" || { echo "the bot passed no room: $(cat "$tmp/bot.json")"; exit 1; }
+if ! grep -q "No sound device" "$tmp/err"; then
+  ls "$tmp/bot/sound-cache/"*.clip >/dev/null || { echo "no sound kept in the cache"; exit 1; }
+fi
 echo "play window: ok"

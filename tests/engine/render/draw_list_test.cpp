@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "../ui/visual_test_scene.h"
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -167,6 +172,116 @@ TEST(DrawListTest, SteadyFramesAllocateNothing) {
         s.engine.Frame(1.f / 60);
     }
     EXPECT_EQ(scope.Count(), 0u);
+}
+
+// The draw order a frame gives, kept from frame to frame and fixed up where keys changed, is the
+// order a full sort of the visible meshes gives: opaque by depth, then see-through ones by sorting
+// order and from the back. Checked after moves, adds, removals, sorting-order and visibility
+// changes, and a turn of the camera.
+TEST(DrawListTest, TheKeptOrderEqualsAFullSortAfterEveryChange) {
+    VisualScene s;
+    PutMaterials(s);
+    SceneObject* root = s.Build(R"({ "name": "Root", "children": [
+        { "name": "Camera", "position": [0, 0, -50], "components": [ { "type": "Camera", "orthographicSize": 6 } ] } ] })");
+    Camera* camera = root->Find("Camera")->GetComponent<Camera>();
+    std::vector<SceneObject*> meshes;
+    int made = 0;
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const bool glass = next(4) == 0;
+            const std::string json =
+                engine::Format(R"({{ "name": "M{0}", "position": [{1}, {2}, {3}], "components": [ {{ "type": "MeshRenderer",
+                    "sortingOrder": {4}, "material": "asset:tests/materials/{5}.json" }} ] }})",
+                               made++, next(9) - 4, next(9) - 4, next(2000) * 0.01f,
+                               glass ? next(3) : 0, glass ? "glass" : "red");
+            meshes.push_back(s.Build(json, root));
+        }
+    };
+    // The full sort, worked out here from where each mesh is.
+    auto expected = [&] {
+        std::vector<std::pair<std::tuple<bool, int, float, std::size_t>, std::string>> keyed;
+        const Vec3 fwd = camera->sceneObject().forward(), eye = camera->sceneObject().position();
+        for (std::size_t i = 0; i < meshes.size(); ++i) {
+            SceneObject* o = meshes[i];
+            auto* r = o->GetComponent<MeshRenderer>();
+            if (!o->ActiveInHierarchy() || !r->enabled()) continue;
+            const Vec3 p = o->position() - eye;
+            // Beside the view by more than a unit cube's reach (its three edges and a margin).
+            const float reach = 3.1f;
+            if (std::fabs(Vec3::Dot(p, camera->sceneObject().right())) > 6 * camera->aspect() + reach ||
+                std::fabs(Vec3::Dot(p, camera->sceneObject().up())) > 6 + reach)
+                continue;
+            const bool glass = r->sharedMaterial()->transparent();
+            const float depth = Vec3::Dot(p, fwd);
+            keyed.push_back({{glass, glass ? r->sortingOrder() : 0, glass ? -depth : depth, i},
+                             o->name()});
+        }
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<std::string> names;
+        for (auto& k : keyed) names.push_back(k.second);
+        return names;
+    };
+    auto drawn = [&] {
+        s.engine.Frame(1.f / 60);
+        const DrawList& dl = s.render().drawList();
+        std::vector<std::string> names;
+        for (uint32_t i = dl.views[0].opaque.first; i < dl.views[0].transparent.end(); ++i)
+            names.push_back(NameOf(dl.meshes[i].source));
+        return names;
+    };
+
+    add(120);
+    EXPECT_EQ(drawn(), expected()) << "built";
+    for (int step = 0; step < 30; ++step) {
+        switch (step % 6) {
+            case 0:  // a few move, some far out of view and back
+                for (int k = 0; k < 8; ++k) {
+                    SceneObject* o = meshes[static_cast<std::size_t>(next(static_cast<int>(meshes.size())))];
+                    o->SetLocalPosition({static_cast<float>(next(30) - 15), static_cast<float>(next(9) - 4),
+                                         next(2000) * 0.01f});
+                }
+                break;
+            case 1:
+                add(3 + next(90));  // a handful, or a room's worth sorted at once
+                break;
+            case 2:  // removed, switched off, renderer disabled
+                for (int k = 0; k < 5 && meshes.size() > 10; ++k) {
+                    const auto i = static_cast<std::size_t>(next(static_cast<int>(meshes.size())));
+                    if (k == 0) {
+                        s.engine.DestroyImmediate(meshes[i]);
+                        meshes.erase(meshes.begin() + static_cast<std::ptrdiff_t>(i));
+                    } else if (k % 2) {
+                        meshes[i]->SetActive(!meshes[i]->activeSelf());
+                    } else {
+                        auto* r = meshes[i]->GetComponent<MeshRenderer>();
+                        r->SetEnabled(!r->enabled());
+                    }
+                }
+                break;
+            case 3:  // sorting orders and materials change
+                for (int k = 0; k < 6; ++k) {
+                    auto* r = meshes[static_cast<std::size_t>(next(static_cast<int>(meshes.size())))]
+                                  ->GetComponent<MeshRenderer>();
+                    r->SetSortingOrder(next(3));
+                    r->SetSharedMaterial(s.assets.Load<Material>(next(2) ? "tests/materials/glass.json"
+                                                                         : "tests/materials/red.json"));
+                }
+                break;
+            case 4:  // the camera moves along: no key changes
+                camera->sceneObject().SetLocalPosition(camera->sceneObject().localPosition() +
+                                                       Vec3{0, 0.5f, 0});
+                break;
+            case 5:  // the camera turns a little: sorted anew
+                camera->sceneObject().SetLocalRotation(Quat::Euler(0, static_cast<float>(step), 0));
+                break;
+        }
+        EXPECT_EQ(drawn(), expected()) << "step " << step;
+    }
 }
 
 }  // namespace
