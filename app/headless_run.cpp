@@ -27,6 +27,7 @@ HeadlessRun::HeadlessRun(const std::string& assetsDir, uint64_t seed, engine::Da
     : assets(CheckedFolder(assetsDir)),
       platform(StoreIn(dataDir), std::make_unique<engine::FakeClock>(start), dataDir.value_or("")) {
     engine.random().Seed(seed);
+    platform.recordingVibrator().recording = false;
     engine.SetPlatform(&platform);
     engine.SetAssets(&assets);
     // Nothing draws a headless run's frames.

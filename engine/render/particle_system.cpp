@@ -58,18 +58,28 @@ void ParticleSystem::Awake() {
     // Each system draws from its own sequence, so effects never shift the game's random rolls.
     static std::atomic<uint32_t> serial{0};
     random_.Seed(randomSeed_ != 0 ? randomSeed_ : 0x9E3779B9u * ++serial);
-    particles_.reserve(static_cast<std::size_t>(maxParticles_));
 }
 
 void ParticleSystem::OnEnable() {
-    sceneObject().engine().GetSystem<RenderSystem>().Add(this);
+    Engine& engine = sceneObject().engine();
+    const auto capacity = static_cast<std::size_t>(maxParticles_);
+    if (particles_.capacity() < capacity) {
+        // Particles emitted while disabled come along.
+        std::vector<Particle> buffer = engine.GetSystem<ParticleBuffers>().Take(capacity);
+        buffer.insert(buffer.end(), particles_.begin(), particles_.end());
+        particles_.swap(buffer);
+    }
+    engine.GetSystem<RenderSystem>().Add(this);
     if (playOnAwake_) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    sceneObject().engine().GetSystem<RenderSystem>().Remove(this);
+    Engine& engine = sceneObject().engine();
+    engine.GetSystem<RenderSystem>().Remove(this);
     playing_ = false;
     particles_.clear();
+    engine.GetSystem<ParticleBuffers>().Give(std::move(particles_));
+    particles_.clear();  // a moved-from vector is valid but unspecified
 }
 
 void ParticleSystem::Play() {
@@ -180,6 +190,28 @@ Color ParticleSystem::CurrentColor(const Particle& p) const {
     if (!colorOverLifetime_) return p.color;
     const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.f;
     return Color::Lerp(p.color, endColor_, t);
+}
+
+std::vector<ParticleSystem::Particle> ParticleBuffers::Take(std::size_t capacity) {
+    auto best = kept_.end();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if (it->capacity() >= capacity && (best == kept_.end() || it->capacity() < best->capacity()))
+            best = it;
+    std::vector<ParticleSystem::Particle> buffer;
+    if (best == kept_.end()) {
+        buffer.reserve(capacity);
+        return buffer;
+    }
+    buffer.swap(*best);
+    best->swap(kept_.back());
+    kept_.pop_back();
+    return buffer;
+}
+
+void ParticleBuffers::Give(std::vector<ParticleSystem::Particle>&& buffer) {
+    if (buffer.capacity() == 0) return;
+    buffer.clear();
+    kept_.push_back(std::move(buffer));
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/random.h"
+#include "engine/core/system.h"
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
@@ -112,12 +113,25 @@ class ParticleSystem : public Component {
     SpriteRef texture_;
     int sortingOrder_ = 0;
 
-    // Runtime.
+    // Runtime. Held only while enabled: taken from and handed back to the engine's
+    // ParticleBuffers, so that effects which come and go reuse the same memory.
     std::vector<Particle> particles_;
     RandomSource random_;
     bool playing_ = false;
     float time_ = 0;
     float emitDebt_ = 0;
+};
+
+// The particle buffers of disabled systems, kept for the next system that is enabled.
+class ParticleBuffers final : public EngineSystem {
+  public:
+    // An empty buffer holding at least `capacity` particles: the smallest kept one that does,
+    // else a new one.
+    std::vector<ParticleSystem::Particle> Take(std::size_t capacity);
+    void Give(std::vector<ParticleSystem::Particle>&& buffer);
+
+  private:
+    std::vector<std::vector<ParticleSystem::Particle>> kept_;
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ TweenId TweenSystem::CreateSequence() {
     uint32_t i = Allocate(true);
     Slot& s = S(i);
     s.flags |= kSequence;
+    // A slot's step list keeps its room from sequence to sequence; giving every list room for a
+    // typical sequence once spares the steady frames the growth of lists that were small.
+    X(i).entries.reserve(kSequenceSteps);
     s.ease = static_cast<uint8_t>(Ease::Linear);
     TweenId id{i, s.serial};
     active_.push_back(id);

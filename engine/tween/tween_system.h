@@ -103,6 +103,7 @@ class TweenSystem final : public EngineSystem {
         TweenSetter fn;
     };
     // One step of a sequence: a nested tween or a callback.
+    static constexpr std::size_t kSequenceSteps = 16;
     struct Entry {
         TweenId tween;  // none for a callback
         float start = 0, end = 0;

@@ -154,7 +154,7 @@ class TriggerFor : public engine::Component {
         }
     }
 
-    static constexpr std::size_t kInPlaceEntries = 2;
+    static constexpr std::size_t kInPlaceEntries = 4;
     Entry inPlace_[kInPlaceEntries];
     std::vector<Entry> more_;
     ITriggerListener<T>* triggerListener_ = nullptr;

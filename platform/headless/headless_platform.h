@@ -24,11 +24,17 @@ class RecordingVibrator final : public engine::Vibrator {
         bool cancel = false;
     };
     bool HasVibrator() const override { return true; }
-    void Vibrate(int64_t milliseconds) override { calls.push_back({{milliseconds}, -1, false}); }
-    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override {
-        calls.push_back({pattern, repeat, false});
+    void Vibrate(int64_t milliseconds) override {
+        if (recording) calls.push_back({{milliseconds}, -1, false});
     }
-    void Cancel() override { calls.push_back({{}, -1, true}); }
+    void Vibrate(const std::vector<int64_t>& pattern, int repeat) override {
+        if (recording) calls.push_back({pattern, repeat, false});
+    }
+    void Cancel() override {
+        if (recording) calls.push_back({{}, -1, true});
+    }
+    // Off for runs that nothing inspects (the command line's), whose record would only grow.
+    bool recording = true;
     std::vector<Call> calls;
 };
 

@@ -2,9 +2,11 @@
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
 // the frame after, where its components start), and the steady frames between doors. Both
-// budgets hold what is left above zero (measured: at most 562 in a door frame, 981 in all the
-// steady frames): the list fields of components built anew in kept memory, the scene events'
-// lists, the save written when a super piece is taken, and the recorded vibrations.
+// budgets are what is left above zero, measured: in door frames the pieces and opened doors that
+// are built whole (their one-shot effects destroy themselves, so their trees are not kept) and
+// the list fields of components built anew in kept memory; in steady frames the save written
+// when a super piece is taken, the player's and tail's new state objects at each door, and
+// spatial-hash buckets growing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +24,12 @@ namespace {
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 700, kSteadyBudget = 1200;
+    constexpr uint64_t kDoorFrameBudget = 562, kSteadyBudget = 326;
 
     engine::CapturingSink log;
     test_support::ShippedGame game;
     engine::Engine& eng = game.engine;
+    game.platform.recordingVibrator().recording = false;  // the tests' record, not the game's
     eng.random().Seed(kSeed);
     eng.GetSystem<tessel_app::BotPlayer>().Play(eng, nullptr, tessel_app::BotPlayer::kExpert,
                                                 kSeed);

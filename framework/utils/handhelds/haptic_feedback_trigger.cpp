@@ -39,8 +39,10 @@ void HapticFeedbackTrigger::Run() {
         Vibration::Vibrate(ToMilliseconds(duration));
         return;
     }
-    std::vector<int64_t> ms;
-    ms.reserve(pattern.size());
+    // One buffer for every trigger on this thread: the device copies what it keeps, and
+    // triggers, made anew with each room, then allocate nothing when they run.
+    thread_local std::vector<int64_t> ms;
+    ms.clear();
     for (float s : pattern) ms.push_back(ToMilliseconds(s));
     Vibration::Vibrate(ms, repeats);
 }

@@ -67,9 +67,8 @@ void Spitter::Start() {
 }
 
 void Spitter::OnDestroy() {
-    for (engine::Ref<SpitterProjectile>& shot : shots_)
-        if (shot && shot->firedBy() == this) shot->Remove();
-    shots_.clear();
+    if (SpitterProjectilePool* pool = SpitterProjectilePool::Find(sceneObject().engine()))
+        pool->RemoveShotsOf(*this);
 }
 
 grids::WorldGrid& Spitter::Grid() const {
@@ -90,9 +89,6 @@ void Spitter::OnCharge() {
 void Spitter::OnHit() {
     Play(fireSoundId);
     const engine::SceneObject& self = sceneObject();
-    std::erase_if(shots_, [this](const engine::Ref<SpitterProjectile>& shot) {
-        return !shot || shot->firedBy() != this;
-    });
     SpitterProjectilePool& pool = SpitterProjectilePool::Of(sceneObject().engine());
     for (Direction direction : directions) {
         SpitterProjectile* projectile = &pool.Spawn(projectilePrototype);
@@ -100,7 +96,6 @@ void Spitter::OnHit() {
         shot.SetPosition(self.position());
         shot.SetRotation(self.rotation());
         projectile->ShootFrom(*this, direction);
-        shots_.emplace_back(projectile);
     }
 }
 

@@ -55,7 +55,6 @@ class Spitter : public engine::Component {
     engine::Ref<plinth::services::audio::AudioService> audioService_;
     engine::Ref<grids::WorldGrid> grid_;
     engine::Sequence loop_;
-    std::vector<engine::Ref<SpitterProjectile>> shots_;  // fired, possibly gone or reused since
 };
 
 }  // namespace corvant::tessel::ingame_scene::hazards

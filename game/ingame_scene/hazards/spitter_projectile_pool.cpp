@@ -5,11 +5,16 @@
 
 namespace corvant::tessel::ingame_scene::hazards {
 
+SpitterProjectilePool* SpitterProjectilePool::Find(engine::Engine& engine) {
+    engine::SceneObject* o = engine.FindObject(kObjectName);
+    return o ? o->GetComponent<SpitterProjectilePool>() : nullptr;
+}
+
 SpitterProjectilePool& SpitterProjectilePool::Of(engine::Engine& engine) {
-    if (engine::SceneObject* o = engine.FindObject(kObjectName))
-        if (auto* pool = o->GetComponent<SpitterProjectilePool>()) return *pool;
+    if (SpitterProjectilePool* pool = Find(engine)) return *pool;
     auto* pool = engine.CreateObject(kObjectName)->AddComponent<SpitterProjectilePool>();
     pool->recycled_.reserve(kStartingSize);
+    pool->out_.reserve(kStartingSize);
     return *pool;
 }
 
@@ -23,7 +28,14 @@ SpitterProjectile& SpitterProjectilePool::Spawn(const engine::TemplateRef& proto
         pool = made.get();
         pools_.push_back({prototype.get(), std::move(made)});
     }
-    return *pool->Spawn();
+    SpitterProjectile& projectile = *pool->Spawn();
+    out_.emplace_back(&projectile);
+    return projectile;
+}
+
+void SpitterProjectilePool::RemoveShotsOf(const Spitter& spitter) {
+    for (engine::Ref<SpitterProjectile>& ref : out_)
+        if (SpitterProjectile* shot = ref.Get(); shot && shot->firedBy() == &spitter) shot->Remove();
 }
 
 void SpitterProjectilePool::Recycle(SpitterProjectile& projectile) {
@@ -43,7 +55,12 @@ void SpitterProjectilePool::LateUpdate() {
             sceneObject().engine().Destroy(&p->sceneObject());
         }
     }
+    if (recycled_.empty()) return;
     recycled_.clear();
+    // Back in its pool a shot has no spitter; one made outside the pool is gone.
+    std::erase_if(out_, [](const engine::Ref<SpitterProjectile>& ref) {
+        return !ref || !ref->firedBy();
+    });
 }
 
 }  // namespace corvant::tessel::ingame_scene::hazards

@@ -19,6 +19,7 @@ class Engine;
 namespace corvant::tessel::ingame_scene::hazards {
 
 class SpitterProjectile;
+class Spitter;
 
 class SpitterProjectilePool : public engine::Component {
   public:
@@ -28,11 +29,15 @@ class SpitterProjectilePool : public engine::Component {
 
     // The pool of the engine's scene, made the first time it is asked for.
     static SpitterProjectilePool& Of(engine::Engine& engine);
+    // The pool of the engine's scene, or null when none was made (or it is gone).
+    static SpitterProjectilePool* Find(engine::Engine& engine);
 
     // A projectile of `prototype`, switched on, for the caller to place and shoot.
     SpitterProjectile& Spawn(const engine::TemplateRef& prototype);
     // Takes the projectile back at the end of this frame's updates; once is enough.
     void Recycle(SpitterProjectile& projectile);
+    // Sends back every shot of `spitter` still out, in the order they were fired.
+    void RemoveShotsOf(const Spitter& spitter);
     void LateUpdate() override;
 
   private:
@@ -43,6 +48,8 @@ class SpitterProjectilePool : public engine::Component {
     };
     std::vector<Entry> pools_;
     std::vector<engine::Ref<SpitterProjectile>> recycled_;
+    // Spawned and not yet back, oldest first.
+    std::vector<engine::Ref<SpitterProjectile>> out_;
 };
 
 }  // namespace corvant::tessel::ingame_scene::hazards
