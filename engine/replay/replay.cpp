@@ -162,8 +162,13 @@ void ParseDts(const std::string& text, int64_t frames, std::vector<float>& out) 
 class LineWriter {
   public:
     explicit LineWriter(std::ostream& out) : out_(out) {}
-    LineWriter& Int(int64_t v) { return Put(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr); }
-    LineWriter& Float(float v) { return Put(std::to_chars(buf_, buf_ + sizeof buf_, static_cast<double>(v)).ptr); }
+    LineWriter& Int(int64_t v) { return Span(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr); }
+    // The JSON library's own shortest digits (the same text as a dumped value, and there is no
+    // floating-point std::to_chars in every standard library this builds with).
+    LineWriter& Float(float v) {
+        if (!std::isfinite(v)) return Put("null");
+        return Span(nlohmann::detail::to_chars(buf_, buf_ + sizeof buf_, static_cast<double>(v)));
+    }
     // Names and digits only: nothing to escape.
     LineWriter& Text(std::string_view s) {
         Sep();
@@ -181,9 +186,10 @@ class LineWriter {
         if (!first_) out_ << ',';
         first_ = false;
     }
-    LineWriter& Put(char* end) {
+    LineWriter& Span(const char* end) { return Put(std::string_view(buf_, static_cast<std::size_t>(end - buf_))); }
+    LineWriter& Put(std::string_view text) {
         Sep();
-        out_.write(buf_, end - buf_);
+        out_ << text;
         return *this;
     }
     std::ostream& out_;
