@@ -40,49 +40,42 @@ std::vector<std::pair<long long, fs::path>> Numbered(const fs::path& folder) {
 
 ReplayLibrary::ReplayLibrary(fs::path dataFolder) : folder_(std::move(dataFolder) / "replays") {}
 
-bool ReplayLibrary::Write(const fs::path& path, const std::string& text) {
+bool ReplayLibrary::Write(const fs::path& path, const std::function<void(std::ostream&)>& write) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    std::string why;
-#if TESSEL_HAS_DESKTOP
-    const bool ok = platform::desktop::WriteFileAtomically(path, text, why);
-#else
     fs::path temp = path;
     temp += ".tmp";
     bool ok = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
+        if (out) write(out);
         out.close();
         ok = static_cast<bool>(out);
     }
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) {
-        why = "cannot write " + temp.string();
-        fs::remove(temp, ec);
-        ok = false;
-    }
+    std::string why = "cannot write " + temp.string();
+    if (ok) {
+#if TESSEL_HAS_DESKTOP
+        ok = platform::desktop::ReplaceWith(path, temp, why);
+#else
+        fs::rename(temp, path, ec);
+        ok = !ec;
 #endif
-    if (!ok) engine::Log::Warning("The replay was not kept: {0}", why);
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        engine::Log::Warning("The replay was not kept: {0}", why);
+    }
     return ok;
 }
 
-void ReplayLibrary::Save(const engine::Replay& replay) {
-    const std::string text = replay.Json();
-    auto kept = Numbered(folder_);
-    const long long next = kept.empty() ? 1 : kept.back().first + 1;
-    char name[48];
-    std::snprintf(name, sizeof name, "%06lld%s", next, kSuffix);
-    if (!Write(folder_ / name, text)) return;
-    kept.emplace_back(next, folder_ / name);
-    std::error_code ec;
-    for (std::size_t i = 0; i + kKeptReplays < kept.size(); ++i) fs::remove(kept[i].second, ec);
-
+double ReplayLibrary::BestScore() {
+    if (bestScore_) return *bestScore_;
+    bestScore_ = -1;
     const fs::path best = folder_ / kBestName;
-    double bestScore = -1;
+    std::error_code ec;
     if (fs::exists(best, ec)) {
         try {
-            bestScore = engine::Replay::Load(best.string()).SummaryValue("score", -1);
+            bestScore_ = engine::Replay::Load(best.string()).SummaryValue("score", -1);
         } catch (const engine::ReplayError& e) {
             // A damaged best replay is set aside, not silently overwritten.
             fs::path aside = best;
@@ -92,7 +85,27 @@ void ReplayLibrary::Save(const engine::Replay& replay) {
                                  aside.filename().string());
         }
     }
-    if (replay.SummaryValue("score", -1) > bestScore) Write(best, text);
+    return *bestScore_;
+}
+
+void ReplayLibrary::Save(double score, const std::function<void(std::ostream&)>& write) {
+    auto kept = Numbered(folder_);
+    const long long next = kept.empty() ? 1 : kept.back().first + 1;
+    char name[48];
+    std::snprintf(name, sizeof name, "%06lld%s", next, kSuffix);
+    const fs::path newest = folder_ / name;
+    if (!Write(newest, write)) return;
+    kept.emplace_back(next, newest);
+    std::error_code ec;
+    for (std::size_t i = 0; i + kKeptReplays < kept.size(); ++i) fs::remove(kept[i].second, ec);
+
+    if (score <= BestScore()) return;
+    const bool copied = Write(folder_ / kBestName, [&](std::ostream& out) {
+        std::ifstream in(newest, std::ios::binary);
+        out << in.rdbuf();
+        if (!in) out.setstate(std::ios::failbit);
+    });
+    if (copied) bestScore_ = score;
 }
 
 fs::path ReplayLibrary::Newest() const {

@@ -21,7 +21,7 @@ std::string BuildId() {
 
 void WriteReplay(const engine::Replay& replay, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << replay.Json();
+    replay.Write(out);
     out.close();
     if (!out) throw UsageError("--record", "could not write '" + path + "'");
 }
@@ -50,14 +50,20 @@ ReplaySession::ReplaySession(engine::Engine& engine, uint64_t seed, float fixedD
     recorder_.Start(engine, std::move(header), [](auto& values) { FillReplayProbe(values); });
 }
 
-engine::Replay ReplaySession::Snapshot() const {
-    engine::Replay r = recorder_.Snapshot();
+std::vector<std::pair<std::string, double>> ReplaySession::Summary() const {
     const auto& all = matches_.matches();
     double best = 0;
     for (const MatchRecord& m : all)
         if (m.completed) best = std::max(best, static_cast<double>(m.score));
-    r.summary = {{"matches", static_cast<double>(all.size())}, {"score", best}};
-    if (!all.empty()) r.summary.emplace_back("lastScore", static_cast<double>(all.back().score));
+    std::vector<std::pair<std::string, double>> summary = {{"matches", static_cast<double>(all.size())},
+                                                           {"score", best}};
+    if (!all.empty()) summary.emplace_back("lastScore", static_cast<double>(all.back().score));
+    return summary;
+}
+
+engine::Replay ReplaySession::Snapshot() const {
+    engine::Replay r = recorder_.Snapshot();
+    r.summary = Summary();
     return r;
 }
 
@@ -67,9 +73,15 @@ void ReplaySession::AfterFrame() {
     for (std::size_t i = completed_; i < all.size(); ++i) completed += all[i].completed ? 1 : 0;
     if (completed == 0) return;
     completed_ = all.size() - (all.back().completed ? 0 : 1);
-    const engine::Replay replay = Snapshot();
-    if (library_) library_->Save(replay);
-    if (onMatchReplay) onMatchReplay(replay);
+    if (library_) {
+        // Streamed from the recording: a long run's replay is never copied or held whole.
+        auto summary = Summary();
+        double score = 0;
+        for (const auto& [k, v] : summary)
+            if (k == "score") score = v;
+        library_->Save(score, [&](std::ostream& out) { recorder_.Write(out, std::move(summary)); });
+    }
+    if (onMatchReplay) onMatchReplay(Snapshot());
 }
 
 }  // namespace tessel_app

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/replay/replay.h"
@@ -42,6 +44,7 @@ class ReplaySession {
     std::function<void(const engine::Replay&)> onMatchReplay;
 
   private:
+    std::vector<std::pair<std::string, double>> Summary() const;
     engine::Engine& engine_;
     engine::ReplayRecorder& recorder_;
     MatchReport& matches_;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -22,11 +23,14 @@ using JsonValue = nlohmann::ordered_json;
 
 constexpr const char* kMagic = "tessel-replay";
 
+void HexDigits(uint64_t v, char (&out)[16]) {
+    for (int i = 15; i >= 0; --i, v >>= 4) out[i] = "0123456789abcdef"[v & 15];
+}
+
 std::string Hex(uint64_t v) {
-    char buf[17];
-    for (int i = 15; i >= 0; --i, v >>= 4) buf[i] = "0123456789abcdef"[v & 15];
-    buf[16] = 0;
-    return buf;
+    char buf[16];
+    HexDigits(v, buf);
+    return std::string(buf, 16);
 }
 
 [[noreturn]] void Fail(const std::string& where, const std::string& why) {
@@ -112,17 +116,15 @@ std::string FloatText(float v) {
 }
 
 // Frame steps as text: the shortest digits that read back to the same float, runs as "v*n".
-std::string DtsText(const std::vector<float>& dts) {
-    std::string out;
+void WriteDts(const std::vector<float>& dts, std::ostream& out) {
     for (std::size_t i = 0; i < dts.size();) {
         std::size_t run = 1;
         while (i + run < dts.size() && dts[i + run] == dts[i]) ++run;
-        if (!out.empty()) out += ' ';
-        out += FloatText(dts[i]);
-        if (run > 1) out += "*" + std::to_string(run);
+        if (i > 0) out << ' ';
+        out << FloatText(dts[i]);
+        if (run > 1) out << '*' << run;
         i += run;
     }
-    return out;
 }
 
 void ParseDts(const std::string& text, int64_t frames, std::vector<float>& out) {
@@ -155,43 +157,84 @@ void ParseDts(const std::string& text, int64_t frames, std::vector<float>& out) 
         Fail(where, std::to_string(out.size()) + " steps for " + std::to_string(frames) + " frames");
 }
 
-JsonValue EventJson(const ReplayEvent& e) {
-    JsonValue a = JsonValue::array({e.frame});
+// Writes events and checkpoints without building JSON values: a long run has a great many, and
+// writing them allocates nothing. Numbers are the shortest text that reads back the same.
+class LineWriter {
+  public:
+    explicit LineWriter(std::ostream& out) : out_(out) {}
+    LineWriter& Int(int64_t v) { return Span(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr); }
+    // The JSON library's own shortest digits (the same text as a dumped value, and there is no
+    // floating-point std::to_chars in every standard library this builds with).
+    LineWriter& Float(float v) {
+        if (!std::isfinite(v)) return Put("null");
+        return Span(nlohmann::detail::to_chars(buf_, buf_ + sizeof buf_, static_cast<double>(v)));
+    }
+    // Names and digits only: nothing to escape.
+    LineWriter& Text(std::string_view s) {
+        Sep();
+        out_ << '"' << s << '"';
+        return *this;
+    }
+    void Open() {
+        out_ << '[';
+        first_ = true;
+    }
+    void Close() { out_ << ']'; }
+
+  private:
+    void Sep() {
+        if (!first_) out_ << ',';
+        first_ = false;
+    }
+    LineWriter& Span(const char* end) { return Put(std::string_view(buf_, static_cast<std::size_t>(end - buf_))); }
+    LineWriter& Put(std::string_view text) {
+        Sep();
+        out_ << text;
+        return *this;
+    }
+    std::ostream& out_;
+    char buf_[32];
+    bool first_ = true;
+};
+
+void WriteEvent(const ReplayEvent& e, LineWriter& w) {
+    w.Open();
+    w.Int(e.frame);
     switch (e.type) {
         case ReplayEvent::Type::Input: {
             const InputEvent& in = e.input;
             switch (in.kind) {
                 case InputEventKind::Touch:
-                    a.insert(a.end(), {"touch", in.id, static_cast<int>(in.phase), in.position.x,
-                                       in.position.y});
+                    w.Text("touch").Int(in.id).Int(static_cast<int>(in.phase)).Float(in.position.x).Float(in.position.y);
                     break;
                 case InputEventKind::MouseButton:
-                    a.insert(a.end(), {"button", in.id, in.down ? 1 : 0});
+                    w.Text("button").Int(in.id).Int(in.down ? 1 : 0);
                     break;
                 case InputEventKind::MousePosition:
-                    a.insert(a.end(), {"mouse", in.position.x, in.position.y});
+                    w.Text("mouse").Float(in.position.x).Float(in.position.y);
                     break;
                 case InputEventKind::Key:
-                    a.insert(a.end(),
-                             {"key", std::string(KeyCodeName(static_cast<KeyCode>(in.id))), in.down ? 1 : 0});
+                    w.Text("key").Text(KeyCodeName(static_cast<KeyCode>(in.id))).Int(in.down ? 1 : 0);
                     break;
                 case InputEventKind::FocusLost:
-                    a.push_back("focus");
+                    w.Text("focus");
                     break;
             }
             break;
         }
-        case ReplayEvent::Type::Clock:
-            a.insert(a.end(), {"clock", std::to_string(e.value)});
+        case ReplayEvent::Type::Clock: {
+            char digits[24];
+            w.Text("clock").Text(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, e.value).ptr - digits));
             break;
+        }
         case ReplayEvent::Type::Screen:
-            a.insert(a.end(), {"screen", e.value, e.value2});
+            w.Text("screen").Int(e.value).Int(e.value2);
             break;
         case ReplayEvent::Type::Pause:
-            a.insert(a.end(), {"pause", e.value});
+            w.Text("pause").Int(e.value);
             break;
     }
-    return a;
+    w.Close();
 }
 
 ReplayEvent ParseEvent(const JsonValue& a, int64_t frames, const std::string& where) {
@@ -258,7 +301,7 @@ double Replay::SummaryValue(std::string_view key, double otherwise) const {
     return otherwise;
 }
 
-std::string Replay::Json() const {
+void Replay::Write(std::ostream& out, const ReplayCheckpoint* closing) const {
     JsonValue j = JsonValue::object();
     j["format"] = kMagic;
     j["version"] = formatVersion;
@@ -279,33 +322,51 @@ std::string Replay::Json() const {
     j["options"] = options;
     auto& sum = j["summary"] = JsonValue::object();
     for (const auto& [k, v] : summary) sum[k] = v;
-    auto& ev = j["events"] = JsonValue::array();
-    for (const ReplayEvent& e : events) ev.push_back(EventJson(e));
-    if (fixedDt <= 0) j["frameDts"] = DtsText(dts);
-    auto& cps = j["checkpoints"] = JsonValue::array();
-    for (const ReplayCheckpoint& c : checkpoints) {
-        JsonValue probe = JsonValue::array();
-        for (std::size_t i = 0; i < probeNames.size() && i < c.probe.size(); ++i)
-            probe.push_back(c.probe[i]);
-        cps.push_back({c.frame, Hex(c.hash), probe});
+    // The header is small; events, steps and checkpoints grow with the run, so they go out one
+    // at a time and the whole file is never held in memory. One event or checkpoint a line: small
+    // diffs, and readable in a bug report.
+    out << "{\n";
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out << (it == j.begin() ? "" : ",\n") << "  " << JsonValue(it.key()).dump() << ": " << it->dump();
+    // Events after the last frame (a pause before a frame not run yet) belong to a later replay.
+    const auto eventsEnd = std::find_if(events.begin(), events.end(), [&](const ReplayEvent& e) { return e.frame > frames; });
+    LineWriter line(out);
+    out << ",\n  \"events\": [";
+    for (auto e = events.begin(); e != eventsEnd; ++e) {
+        out << (e == events.begin() ? "\n    " : ",\n    ");
+        WriteEvent(*e, line);
     }
-    // One event or checkpoint a line: small diffs, and readable in a bug report.
-    std::string out = "{\n";
+    out << (events.begin() == eventsEnd ? "]" : "\n  ]");
+    if (fixedDt <= 0) {
+        // Only digits, '.', 'e', '-', '*' and spaces: nothing to escape.
+        out << ",\n  \"frameDts\": \"";
+        WriteDts(dts, out);
+        out << '"';
+    }
+    out << ",\n  \"checkpoints\": [";
     bool first = true;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!first) out += ",\n";
+    auto checkpoint = [&](const ReplayCheckpoint& c) {
+        out << (first ? "\n    " : ",\n    ");
         first = false;
-        out += "  " + JsonValue(it.key()).dump() + ": ";
-        if ((it.key() == "events" || it.key() == "checkpoints") && !it->empty()) {
-            out += "[\n";
-            for (std::size_t i = 0; i < it->size(); ++i)
-                out += "    " + (*it)[i].dump() + (i + 1 < it->size() ? ",\n" : "\n");
-            out += "  ]";
-        } else {
-            out += it->dump();
-        }
-    }
-    return out + "\n}\n";
+        char hex[16];
+        HexDigits(c.hash, hex);
+        line.Open();
+        line.Int(c.frame).Text(std::string_view(hex, 16));
+        out << ',';
+        line.Open();
+        for (std::size_t i = 0; i < probeNames.size() && i < c.probe.size(); ++i) line.Float(c.probe[i]);
+        line.Close();
+        out << ']';
+    };
+    for (const ReplayCheckpoint& c : checkpoints) checkpoint(c);
+    if (closing) checkpoint(*closing);
+    out << (first ? "]" : "\n  ]") << "\n}\n";
+}
+
+std::string Replay::Json() const {
+    std::ostringstream out;
+    Write(out);
+    return std::move(out).str();
 }
 
 Replay Replay::Parse(std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,9 @@ struct Replay {
     }
     double SummaryValue(std::string_view key, double otherwise = 0) const;
 
+    // Writes the file a piece at a time, closed by `closing` when it is given; events after
+    // `frames` are left out.
+    void Write(std::ostream& out, const ReplayCheckpoint* closing = nullptr) const;
     std::string Json() const;
     // A ReplayError saying what is wrong and where when `text` is not a replay this build plays.
     static Replay Parse(std::string_view text);

@@ -90,9 +90,8 @@ void ReplayRecorder::OnApplicationPause(bool paused) {
 }
 
 Replay ReplayRecorder::Snapshot() const {
-    Replay r;
     if (!engine_) return replay_;
-    r = replay_;
+    Replay r = replay_;
     r.frames = static_cast<int64_t>(engine_->time().frameCount);
     // Pauses that would apply before a frame that was not run yet belong to a later snapshot.
     while (!r.events.empty() && r.events.back().frame > r.frames) r.events.pop_back();
@@ -101,6 +100,15 @@ Replay ReplayRecorder::Snapshot() const {
     r.events.shrink_to_fit();
     r.dts.shrink_to_fit();
     return r;
+}
+
+void ReplayRecorder::Write(std::ostream& out, std::vector<std::pair<std::string, double>> summary) {
+    replay_.summary = std::move(summary);
+    if (!engine_) return replay_.Write(out);
+    replay_.frames = static_cast<int64_t>(engine_->time().frameCount);
+    const bool closed = !replay_.checkpoints.empty() && replay_.checkpoints.back().frame == replay_.frames;
+    const ReplayCheckpoint now = closed ? ReplayCheckpoint{} : Checkpoint();
+    replay_.Write(out, closed ? nullptr : &now);
 }
 
 }  // namespace engine

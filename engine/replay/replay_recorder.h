@@ -36,6 +36,8 @@ class ReplayRecorder final : public EngineSystem {
     ReplayCheckpoint Checkpoint() const;
     // The replay of every frame run so far, closed by a checkpoint of the state now.
     Replay Snapshot() const;
+    // Writes that replay, with `summary`, without copying the recording.
+    void Write(std::ostream& out, std::vector<std::pair<std::string, double>> summary);
     const Replay& replay() const { return replay_; }
 
   private:

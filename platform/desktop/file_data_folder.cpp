@@ -108,8 +108,20 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    return ReplaceWith(path, temp, why);
+}
+
+bool ReplaceWith(const std::filesystem::path& path, const std::filesystem::path& temp, std::string& why) {
+    // fsync flushes the file's data whichever descriptor asks, a read-only one too.
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (!ok) why = Errno("cannot sync", temp);
+    if (fd >= 0) ::close(fd);
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         why = Errno("cannot replace", path);
+        ok = false;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }

@@ -26,5 +26,8 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& why);
 // Replaces `path` with `text` in one step: a synced temporary file renamed over it, then the
 // folder synced. A crash leaves the old file or the new one, never a part.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text, std::string& why);
+// The same step for a temporary file written already: syncs `temp`, renames it over `path` and
+// syncs the folder; removes `temp` when that fails.
+bool ReplaceWith(const std::filesystem::path& path, const std::filesystem::path& temp, std::string& why);
 
 }  // namespace platform::desktop
