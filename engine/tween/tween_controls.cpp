@@ -211,25 +211,21 @@ void TweenSystem::Pause(TweenId id) {
 }
 
 void TweenSystem::Restart(TweenId id, bool includeDelay) {
-    Slot* s = LiveRoot(id, "Restart");
-    if (!s) return;
-    DepthScope scope(depth_);
-    Extra& x = X(id.index);
-    ++x.epoch;
-    RewindSlot(id.index);
-    x.delayLeft = includeDelay ? x.delay : 0.f;
-    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) | kPlaying;
+    if (Slot* s = LiveRoot(id, "Restart")) Reset(*s, id.index, includeDelay, true);
 }
 
 void TweenSystem::Rewind(TweenId id) {
-    Slot* s = LiveRoot(id, "Rewind");
-    if (!s) return;
+    if (Slot* s = LiveRoot(id, "Rewind")) Reset(*s, id.index, true, false);
+}
+
+void TweenSystem::Reset(Slot& s, uint32_t index, bool includeDelay, bool playing) {
     DepthScope scope(depth_);
-    Extra& x = X(id.index);
+    Extra& x = X(index);
     ++x.epoch;
-    RewindSlot(id.index);
-    x.delayLeft = x.delay;
-    s->flags = (x.delayLeft > 0.f ? (s->flags | kDelayed) : (s->flags & ~kDelayed)) & ~kPlaying;
+    RewindSlot(index);
+    x.delayLeft = includeDelay ? x.delay : 0.f;
+    s.flags = x.delayLeft > 0.f ? (s.flags | kDelayed) : (s.flags & ~kDelayed);
+    s.flags = playing ? (s.flags | kPlaying) : (s.flags & ~kPlaying);
 }
 
 int TweenSystem::Kill(const Object* target, bool complete) {

@@ -160,6 +160,8 @@ class TweenSystem final : public EngineSystem {
     void Sweep(uint32_t i, float from, float to, bool fire);
     void GotoChild(TweenId child, float position, bool fire);
     void RewindSlot(uint32_t i);
+    // Back to the start, the delay counted again or not, then playing or paused.
+    void Reset(Slot& s, uint32_t index, bool includeDelay, bool playing);
     void RewindChildren(uint32_t i);
     float Eased(uint32_t i, float t);
     void Call(uint32_t i, tween_detail::Hook hook);
