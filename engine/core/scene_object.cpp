@@ -83,6 +83,12 @@ SceneObject* SceneObject::Root() {
     return o;
 }
 
+bool SceneObject::InsideKeptTree() const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p->recycler_) return true;
+    return false;
+}
+
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this))

@@ -164,6 +164,9 @@ class SceneObject final : public Object {
 
     // Kept objects: once destroyed, this root's tree goes to `recycler` instead of being freed.
     void SetRecycler(ObjectRecycler* recycler) { recycler_ = recycler; }
+    // Whether an ancestor is the root of a kept tree. Destroying this object alone would change
+    // that tree's shape, and a tree of another shape is freed rather than kept.
+    bool InsideKeptTree() const;
     // A kept object starts a new life as a new object would: a new handle, the default name,
     // tag, layer, flags and transform, switched on or off. Its children stay linked; its
     // components were emptied out by the recycler. A root is linked into its parent first

@@ -1,6 +1,7 @@
 #include "framework/services/visual_effects/non_poolable_visual_effect.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 
 namespace corvant::plinth::services::visual_effects {
 
@@ -13,7 +14,16 @@ void NonPoolableVisualEffect::AddKeyframeListener(VfxCallback callback) {
 }
 
 void NonPoolableVisualEffect::Complete() {
-    engine::Destroy(&sceneObject());
+    engine::SceneObject& obj = sceneObject();
+    if (!obj.InsideKeptTree()) {
+        engine::Destroy(&obj);
+        return;
+    }
+    // Part of a kept instance (an item of a room), whose tree is reused only whole: switched off
+    // instead, it ends as its destruction would, and the next life of the tree builds it anew.
+    if (ended_) return;
+    obj.SetActive(false);
+    End();
 }
 
 void NonPoolableVisualEffect::FireKeyframe() {
@@ -22,9 +32,14 @@ void NonPoolableVisualEffect::FireKeyframe() {
     KeyFrameCallback.Invoke();
 }
 
-void NonPoolableVisualEffect::OnDestroy() {
+void NonPoolableVisualEffect::End() {
+    ended_ = true;
     FireKeyframe();
     CompletionCallback.Invoke();
+}
+
+void NonPoolableVisualEffect::OnDestroy() {
+    if (!ended_) End();
 }
 
 }  // namespace corvant::plinth::services::visual_effects

@@ -75,6 +75,39 @@ TEST_F(EffectTimingTest, CompletionTimerCompletesAfterItsTimeUnlessSwitchedOffFi
     EXPECT_TRUE(off);  // the wait ended when it was switched off; autoRun starts only once
 }
 
+// An effect inside an instance whose tree is kept for reuse (a room's item) ends switched off
+// rather than destroyed, reporting as destruction would and only once, so that the whole tree
+// is kept and the next instance is built in it with the effect as new.
+TEST_F(EffectTimingTest, AnEffectInsideAKeptTreeEndsSwitchedOffAndTheTreeIsReused) {
+    assets.Write("fx.template.json", R"({"name": "Fx", "components": [
+        {"type": "BasicVisualEffect"}, {"type": "CompletionTimer", "time": 0.5, "autoRun": true}]})");
+    assets.Write("item.template.json", R"({"name": "Item",
+        "children": [{"name": "Burst", "template": "fx.template.json"}]})");
+    const engine::InstantiateOptions kept{.recycle = true};
+    engine::SceneObject* item = engine::Instantiate("item.template.json", nullptr, kept);
+    engine::SceneObject* burst = item->Find("Burst");
+    Listen(*burst->GetComponent<BasicVisualEffect>());
+
+    RunUntil(0.55f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"keyframe@5", "complete@5"}));
+    ASSERT_EQ(item->Find("Burst"), burst);
+    EXPECT_FALSE(burst->activeSelf());
+    burst->GetComponent<BasicVisualEffect>()->Complete();  // a second end reports nothing
+    engine::Destroy(item);
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(calls.size(), 2u);
+
+    engine::SceneObject* next = engine::Instantiate("item.template.json", nullptr, kept);
+    EXPECT_EQ(next->Find("Burst"), burst);  // built in the kept tree
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_FALSE(burst->GetComponent<BasicVisualEffect>()->FiredKeyFrame());
+
+    // Outside a kept tree (or as a kept tree's own root) completing destroys the object.
+    engine::Ref<engine::SceneObject> root = engine::Instantiate("fx.template.json", nullptr, kept);
+    RunUntil(engine.time().time + 0.55f);
+    EXPECT_FALSE(root);
+}
+
 TEST_F(EffectTimingTest, APooledEffectRunsItsTimerOnEveryUse) {
     assets.Write("vfx/pooled.template.json", R"({"name": "Pooled", "components": [
         {"type": "BasicPoolableVisualEffect", "startingPoolSize": 1,

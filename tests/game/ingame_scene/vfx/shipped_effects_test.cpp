@@ -147,7 +147,9 @@ TEST_F(ShippedEffectsTest, OpeningADoorPlaysTheDoorEffectInItsGap) {
     ASSERT_TRUE(effect);
     EXPECT_GT(LiveParticles(*effect->Find("Flash")), 0u);
     Step(60);
-    EXPECT_FALSE(effect);
+    // Done: switched off, kept with its door, whose tree the next room is built in.
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->activeSelf());
 }
 
 TEST_F(ShippedEffectsTest, DeathPlaysItsEffectAndAReloadMidBurstLeavesNothingBehind) {
