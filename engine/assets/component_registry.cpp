@@ -15,7 +15,7 @@ ComponentRegistry& ComponentRegistry::Global() {
 
 void ComponentRegistry::Add(std::string name, std::type_index type,
                             Function<std::unique_ptr<Component>()> make, uint32_t mask,
-                            Component* (*makeAt)(void*)) {
+                            Component* (*makeAt)(void*), void (*reset)(Component&)) {
     for (auto& e : entries_) {
         if (e->name == name) {
             if (e->type == type) return;
@@ -23,8 +23,8 @@ void ComponentRegistry::Add(std::string name, std::type_index type,
                                     "' is already registered for " + Demangle(e->type));
         }
     }
-    entries_.push_back(
-        std::make_unique<Entry>(Entry{std::move(name), type, std::move(make), mask, makeAt}));
+    entries_.push_back(std::make_unique<Entry>(
+        Entry{std::move(name), type, std::move(make), mask, makeAt, reset}));
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -32,6 +33,12 @@ class ComponentRegistry {
         // Builds a new component of the type in `memory`, which held one before (kept objects of
         // a recycled instance, instance_pool.h).
         Component* (*makeAt)(void* memory);
+        // Gives a kept component of the type the state of a new one by copy-assigning a new one
+        // to it, so that its strings and lists keep their memory for the next life; null for a
+        // type that cannot be assigned, whose kept components are destroyed and made anew. Its
+        // destructor does not run between lives: a type whose destructor does more than free
+        // what it holds must not be assignable.
+        void (*reset)(Component& kept);
     };
 
     static ComponentRegistry& Global();
@@ -44,9 +51,18 @@ class ComponentRegistry {
     // Registers T under a name other than its class name (UIImage is "Image").
     template <class T>
     void Register(std::string name) {
+        void (*reset)(Component&) = nullptr;
+        if constexpr (std::is_copy_assignable_v<T>) {
+            // Copied, never moved: a move would give the kept buffers away. The new instance is
+            // made once and kept for good, so that defaults which allocate do so only once.
+            reset = [](Component& kept) {
+                static const T* const fresh = new T();
+                static_cast<T&>(kept) = *fresh;
+            };
+        }
         Add(
             std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); },
-            HookMaskOf<T>(), [](void* memory) -> Component* { return ::new (memory) T(); });
+            HookMaskOf<T>(), [](void* memory) -> Component* { return ::new (memory) T(); }, reset);
     }
     const Entry* Find(std::string_view name) const;
     const Entry* Find(std::type_index type) const;
@@ -57,7 +73,7 @@ class ComponentRegistry {
 
   private:
     void Add(std::string name, std::type_index type, Function<std::unique_ptr<Component>()> make,
-             uint32_t mask, Component* (*makeAt)(void*));
+             uint32_t mask, Component* (*makeAt)(void*), void (*reset)(Component&));
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 

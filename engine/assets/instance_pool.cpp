@@ -30,8 +30,7 @@ bool Walk(const PrototypeNode& node, SceneObject& obj, Cursor& at, KeptTree& tre
         if (at.components >= obj.ComponentCount()) return false;
         Component* c = obj.GetComponentAt(at.components++);
         if (std::type_index(typeid(*c)) != pc.entry->type) return false;
-        // The start of the whole object, which the registry's makeAt builds in.
-        tree.components.push_back(dynamic_cast<void*>(c));
+        tree.components.push_back({dynamic_cast<void*>(c), c, pc.entry->reset});
     }
     for (const PrototypeNode& child : node.children) {
         if (at.children >= obj.ChildCount()) return false;
@@ -44,23 +43,51 @@ bool Walk(const PrototypeNode& node, SceneObject& obj, Cursor& at, KeptTree& tre
     return true;
 }
 
-// Runs the components' destructors, children first as freeing the tree would, keeping memory.
-void EmptyOut(SceneObject& obj) {
-    for (std::size_t i = 0; i < obj.ChildCount(); ++i) EmptyOut(*obj.GetChild(i));
-    for (std::size_t i = 0; i < obj.ComponentCount(); ++i) obj.GetComponentAt(i)->~Component();
-    obj.ReleaseComponents();
+// Resets the components that stay alive and runs the others' destructors, keeping their memory,
+// in reverse build order (children before their parents, as freeing the tree would).
+void EmptyOut(KeptTree& tree) {
+    for (auto k = tree.components.rbegin(); k != tree.components.rend(); ++k) {
+        if (k->reset) {
+            k->reset(*k->component);
+        } else {
+            k->component->~Component();
+        }
+    }
+    for (SceneObject* obj : tree.objects) obj->ReleaseComponents();
 }
 
 void FreeUnused(KeptTree& tree) {
-    for (std::size_t i = tree.nextComponent; i < tree.components.size(); ++i)
-        ::operator delete(tree.components[i]);
+    for (std::size_t i = tree.nextComponent; i < tree.components.size(); ++i) {
+        const KeptComponent& k = tree.components[i];
+        if (k.reset) {
+            delete k.component;
+        } else {
+            ::operator delete(k.memory);
+        }
+    }
     tree.root.reset();
     tree.objects.clear();
     tree.components.clear();
     tree.nextObject = tree.nextComponent = 0;
 }
 
+// How many objects and components a build of `node` makes.
+void Count(const PrototypeNode& node, std::size_t& objects, std::size_t& components) {
+    if (node.baseNode) {
+        Count(*node.baseNode, objects, components);
+    } else {
+        ++objects;
+    }
+    components += node.components.size();
+    for (const PrototypeNode& child : node.children) Count(child, objects, components);
+}
+
 }  // namespace
+
+InstancePool::InstancePool(std::shared_ptr<const Template> owner, const PrototypeNode& prototype)
+    : owner_(std::move(owner)), prototype_(prototype) {
+    Count(prototype, objectCount_, componentCount_);
+}
 
 InstancePool::~InstancePool() {
     for (auto& tree : kept_)
@@ -71,6 +98,8 @@ bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
     std::unique_ptr<KeptTree> tree;
     if (spare_.empty()) {
         tree = std::make_unique<KeptTree>();
+        tree->objects.reserve(objectCount_);
+        tree->components.reserve(componentCount_);
     } else {
         tree = std::move(spare_.back());
         spare_.pop_back();
@@ -83,7 +112,7 @@ bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
         spare_.push_back(std::move(tree));
         return false;
     }
-    EmptyOut(*root);
+    EmptyOut(*tree);
     tree->root = std::move(root);
     kept_.push_back(std::move(tree));
     return true;

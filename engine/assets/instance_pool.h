@@ -3,9 +3,12 @@
 // run and every reference to it has gone dead, exactly as a freed instance — if its tree still
 // has the template's shape (the same objects and component types; nothing added, removed or
 // moved). The next such instance is built in it: each object starts a new life with a new
-// handle (SceneObject::Revive) and each component is made anew in its old memory, then fields,
-// references and activation follow as in any build. So a kept instance behaves as a new one,
-// and building it allocates nothing that the first build's memory does not already hold.
+// handle (SceneObject::Revive); each component either was reset to a new one's state when its
+// tree was kept, keeping the memory of its strings and lists (ComponentRegistry::Entry::reset),
+// and starts a new life (Component::Revive), or, for a type that cannot be assigned, is made anew
+// in its old memory. Fields, references and activation then follow as in any build. So a kept
+// instance behaves as a new one, and building it allocates nothing that the first build's memory
+// does not already hold.
 // Internal to the assets module.
 #pragma once
 
@@ -17,22 +20,31 @@
 
 namespace engine {
 
+class Component;
 class Template;
 struct PrototypeNode;
 
-// One kept tree, with its objects and its components' memory in the order a build makes them.
+// A kept component: the start of its whole object's memory, which the registry's makeAt builds
+// in, and its type's reset. With a reset the component stays alive between lives; without one
+// only its memory is kept.
+struct KeptComponent {
+    void* memory;
+    Component* component;
+    void (*reset)(Component&);
+};
+
+// One kept tree, with its objects and its components in the order a build makes them.
 struct KeptTree {
     std::unique_ptr<SceneObject> root;
     std::vector<SceneObject*> objects;
-    std::vector<void*> components;
+    std::vector<KeptComponent> components;
     std::size_t nextObject = 0;
     std::size_t nextComponent = 0;
 };
 
 class InstancePool final : public ObjectRecycler {
   public:
-    InstancePool(std::shared_ptr<const Template> owner, const PrototypeNode& prototype)
-        : owner_(std::move(owner)), prototype_(prototype) {}
+    InstancePool(std::shared_ptr<const Template> owner, const PrototypeNode& prototype);
     ~InstancePool() override;
 
     const Template* owner() const { return owner_.get(); }
@@ -45,6 +57,8 @@ class InstancePool final : public ObjectRecycler {
   private:
     std::shared_ptr<const Template> owner_;
     const PrototypeNode& prototype_;
+    // A build's objects and components, for the size of a new tree's lists.
+    std::size_t objectCount_ = 0, componentCount_ = 0;
     std::vector<std::unique_ptr<KeptTree>> kept_;
     std::vector<std::unique_ptr<KeptTree>> spare_;
 };

@@ -93,9 +93,14 @@ SceneObject* TreeBuilder::NewObject(SceneObject* parent, bool active) {
 
 Component* TreeBuilder::NewComponent(SceneObject& obj, const PrototypeComponent& pc) {
     if (!kept_) return obj.AddComponent(pc.entry->make(), pc.entry->hookMask);
-    void* memory = kept_->components[kept_->nextComponent++];
-    return obj.AddComponent(std::unique_ptr<Component>(pc.entry->makeAt(memory)),
-                            pc.entry->hookMask);
+    const KeptComponent& k = kept_->components[kept_->nextComponent++];
+    Component* c = k.component;
+    if (k.reset) {
+        c->Revive();
+    } else {
+        c = pc.entry->makeAt(k.memory);
+    }
+    return obj.AddComponent(std::unique_ptr<Component>(c), pc.entry->hookMask);
 }
 
 void TreeBuilder::ReadFields(const PendingComponent& pc) {

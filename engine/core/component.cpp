@@ -17,6 +17,16 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::Revive() {
+    Object::Revive();
+    // The activation epoch goes on counting, so that nothing keyed to the old life matches.
+    owner_ = nullptr;
+    hookMask_ = 0;
+    for (int32_t& index : listIndex_) index = -1;
+    enabled_ = true;
+    awoken_ = started_ = startQueued_ = enableCalled_ = destroyQueued_ = false;
+}
+
 std::string Component::TypeName() const {
     return ComponentRegistry::NameOf(typeid(*this));
 }

@@ -70,6 +70,15 @@ class Component : public Object {
     // timed routines hosted by the component end when it changes.
     uint32_t activationEpoch() const { return activationEpoch_; }
 
+    // A kept component starts a new life as a new one would (instance_pool.h): a new handle and
+    // the state of a component never attached. Its type's own state was reset beforehand.
+    void Revive();
+
+  protected:
+    // Assigning leaves the base as it is (handle, object, lifecycle): a type's copy-assignment
+    // copies only its own state, which lets a kept component be reset to a new one's in place.
+    Component& operator=(const Component&) { return *this; }
+
   private:
     friend class SceneObject;
     friend class Engine;

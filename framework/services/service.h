@@ -10,6 +10,10 @@ namespace corvant::plinth::services {
 
 class Service : public engine::Component {
   public:
+    // One of a kind: never assigned, so never reset in place either (ComponentRegistry).
+    Service() = default;
+    Service& operator=(const Service&) = delete;
+
     // The type under which the registry files this service; by default its own concrete type.
     // A base that callers ask for by name (a persistence service with platform subclasses)
     // returns its own type here.
