@@ -50,8 +50,8 @@ std::vector<std::string> SceneActionRegistry::Names() const {
 // ---- component methods --------------------------------------------------------------------------
 
 namespace {
-constexpr std::size_t kActionGrain = 16, kPooledActionSize = 256;
-// Freed action memory by size class. Never destroyed, so that an action freed during the
+constexpr std::size_t kActionGrain = 16, kPooledActionSize = 1024;
+// Freed scene event memory by size class. Never destroyed, so that an action freed during the
 // program's exit still finds its list; what the lists hold stays reachable until the end.
 struct FreeActionLists {
     std::vector<void*> bySize[kPooledActionSize / kActionGrain];
@@ -62,16 +62,17 @@ std::vector<void*>& FreeActions(std::size_t size) {
 }
 }  // namespace
 
-void* SceneAction::operator new(std::size_t size) {
+void* TakeSceneEventMemory(std::size_t size) {
     if (size > kPooledActionSize) return ::operator new(size);
     std::vector<void*>& list = FreeActions(size);
-    if (list.empty()) return ::operator new((size + kActionGrain - 1) / kActionGrain * kActionGrain);
+    if (list.empty())
+        return ::operator new((size + kActionGrain - 1) / kActionGrain * kActionGrain);
     void* memory = list.back();
     list.pop_back();
     return memory;
 }
 
-void SceneAction::operator delete(void* memory, std::size_t size) {
+void GiveSceneEventMemory(void* memory, std::size_t size) {
     if (size > kPooledActionSize) {
         ::operator delete(memory);
         return;
@@ -95,6 +96,12 @@ bool ComponentMethods::Has(const Component& c, std::string_view name) const {
     for (const Entry& e : entries_)
         if (e.name == name && e.call(const_cast<Component&>(c), false)) return true;
     return false;
+}
+
+std::string_view ComponentMethods::Spelling(std::string_view name) const {
+    for (const Entry& e : entries_)
+        if (e.name == name) return e.name;
+    return {};
 }
 
 bool ComponentMethods::Invoke(Component& c, std::string_view name) const {
@@ -165,7 +172,14 @@ void SetActiveAction::Run() {
 }
 
 void CallAction::Describe(Fields& f) {
-    f.Required("method", method);
+    // Read through one kept buffer: only the registry's copy of the name is held.
+    static std::string name;
+    name.assign(method);
+    f.Required("method", name);
+    if (f.loading()) {
+        method = ComponentMethods::Global().Spelling(name);
+        if (method.empty()) method = unknownMethod_ = name;
+    }
     if (!f.Enter("target", true)) return;
     f.Reference(target.Get(), [this](SceneObject* obj, std::string_view type) -> std::string {
         if (!obj) return "a Call needs a target";
@@ -177,12 +191,13 @@ void CallAction::Describe(Fields& f) {
                     return {};
                 }
             }
-            return "no component of '" + obj->name() + "' has a method '" + method + "'";
+            return "no component of '" + obj->name() + "' has a method '" + std::string(method) +
+                   "'";
         }
         Component* c = FindComponentByTypeName(obj, type);
         if (!c) return "no component " + std::string(type);
         if (!ComponentMethods::Global().Has(*c, method))
-            return std::string(type) + " has no method '" + method +
+            return std::string(type) + " has no method '" + std::string(method) +
                    "' (it has: " + ComponentMethods::Global().NamesFor(*c) + ")";
         target = c;
         return {};

@@ -10,6 +10,7 @@
 // an unknown action or an unknown method is an asset error naming file and pointer.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,26 @@ namespace engine {
 class Component;
 class SceneObject;
 
+// Memory for scene actions and the lists of actions and listeners, by size class, kept when
+// freed: every build of a component with events makes them anew, and rooms built again and
+// again then allocate none once warm. Large blocks come from and go back to the heap.
+void* TakeSceneEventMemory(std::size_t size);
+void GiveSceneEventMemory(void* memory, std::size_t size);
+
+template <class T>
+struct SceneEventAllocator {
+    using value_type = T;
+    SceneEventAllocator() = default;
+    template <class U>
+    SceneEventAllocator(const SceneEventAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeSceneEventMemory(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { GiveSceneEventMemory(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SceneEventAllocator<U>&) const {
+        return true;
+    }
+};
+
 // One designer-wired step of a scene event.
 class SceneAction {
   public:
@@ -35,10 +56,11 @@ class SceneAction {
     // The name it was registered under ("SetActive").
     const std::string& actionName() const { return name_; }
 
-    // Every build of a component with events makes its actions anew; their memory goes back to
-    // a free list per size, so that rooms built again and again allocate none once warm.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
+    // Every build of a component with events makes its actions anew, in kept memory.
+    static void* operator new(std::size_t size) { return TakeSceneEventMemory(size); }
+    static void operator delete(void* memory, std::size_t size) {
+        GiveSceneEventMemory(memory, size);
+    }
 
   private:
     friend class SceneActionRegistry;
@@ -85,6 +107,8 @@ class ComponentMethods {
         });
     }
     bool Has(const Component& c, std::string_view name) const;
+    // The registry's own copy of a method name, valid for good; empty when no type has it.
+    std::string_view Spelling(std::string_view name) const;
     // Calls the method; false when the component has none by that name.
     bool Invoke(Component& c, std::string_view name) const;
     // The method names available on `c`, for error messages.
@@ -97,7 +121,7 @@ class ComponentMethods {
         Function<bool(Component&, bool)> call;
     };
     void Add(std::string name, std::type_index type, Function<bool(Component&, bool)> call);
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;  // a deque: Spelling hands out views of the names
 };
 
 class SceneEvent {
@@ -118,7 +142,7 @@ class SceneEvent {
         return listeners_.Add(owner, std::move(fn));
     }
     bool RemoveListener(EventToken token) { return listeners_.Remove(token); }
-    Event<>& listeners() { return listeners_; }
+    BasicEvent<SceneEventAllocator<void>>& listeners() { return listeners_; }
 
     std::size_t ActionCount() const { return actions_.size(); }
     SceneAction& GetAction(std::size_t i) const { return *actions_[i]; }
@@ -128,8 +152,9 @@ class SceneEvent {
 
   private:
     friend void VisitField(Fields& f, SceneEvent& e);
-    std::vector<std::unique_ptr<SceneAction>> actions_;
-    Event<> listeners_;
+    std::vector<std::unique_ptr<SceneAction>, SceneEventAllocator<std::unique_ptr<SceneAction>>>
+        actions_;
+    BasicEvent<SceneEventAllocator<void>> listeners_;
 };
 
 void VisitField(Fields& f, SceneEvent& e);
@@ -148,9 +173,14 @@ class SetActiveAction final : public SceneAction {
 class CallAction final : public SceneAction {
   public:
     Ref<Component> target;
-    std::string method;
+    // The registry's copy of the name (so that building the action allocates nothing), or the
+    // name as written when no type has such a method, for the error that follows.
+    std::string_view method;
     void Describe(Fields& f) override;
     void Run() override;
+
+  private:
+    std::string unknownMethod_;
 };
 
 }  // namespace engine

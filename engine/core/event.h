@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -25,14 +26,16 @@ struct EventToken {
     bool operator==(const EventToken&) const = default;
 };
 
-template <class... Args>
-class Event {
+// The subscriber lists' memory comes through `Alloc` (rebound to the lists' entries); Event is
+// the usual one, from the heap.
+template <class Alloc, class... Args>
+class BasicEvent {
   public:
     using Callback = Function<void(Args...)>;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    BasicEvent() = default;
+    BasicEvent(const BasicEvent&) = delete;
+    BasicEvent& operator=(const BasicEvent&) = delete;
 
     EventToken Add(Callback fn) { return Push(std::move(fn), nullptr, {}, nullptr); }
 
@@ -78,7 +81,7 @@ class Event {
     void Invoke(Args... args) {
         ++depth_;
         struct Guard {
-            Event* self;
+            BasicEvent* self;
             ~Guard() {
                 if (--self->depth_ == 0) self->ApplyPending();
             }
@@ -195,11 +198,16 @@ class Event {
         pending_.clear();
     }
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> pending_;
+    using Entries =
+        std::vector<Entry, typename std::allocator_traits<Alloc>::template rebind_alloc<Entry>>;
+    Entries entries_;
+    Entries pending_;
     std::size_t deadCount_ = 0;
     uint32_t nextToken_ = 0;
     int depth_ = 0;
 };
+
+template <class... Args>
+using Event = BasicEvent<std::allocator<void>, Args...>;
 
 }  // namespace engine

@@ -2,11 +2,12 @@
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
 // the frame after, where its components start), and the steady frames between doors. Both
-// budgets are what is left above zero, measured: in door frames the pieces and opened doors that
-// are built whole (their one-shot effects destroy themselves, so their trees are not kept) and
-// the list fields of components built anew in kept memory; in steady frames the save written
-// when a super piece is taken, the player's and tail's new state objects at each door, and
-// spatial-hash buckets growing.
+// budgets are what is left above zero, measured. Building a room in kept objects allocates
+// nothing, so in door frames that is the steady frames' causes — spatial-hash buckets growing as
+// the new room's colliders arrive, the player's new state object at the door — and, rarely, a
+// pool's own lists growing the first time it keeps more trees than ever; in steady frames the
+// save written when a super piece is taken, the player's and tail's new state objects at each
+// door, and spatial-hash buckets growing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 562, kSteadyBudget = 326;
+    constexpr uint64_t kDoorFrameBudget = 19, kSteadyBudget = 326;
 
     engine::CapturingSink log;
     test_support::ShippedGame game;

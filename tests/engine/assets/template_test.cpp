@@ -6,6 +6,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/json_io.h"
+#include "engine/assets/scene_event.h"
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -77,12 +78,41 @@ class Fickle : public Component {
     }
 };
 
+// A list with an allocating default and a long string, which a component made anew would
+// refill from empty; Sheet can be assigned, so a kept one is reset in place.
+class Sheet : public Component {
+  public:
+    std::vector<float> pattern{0.1f, 0.2f};
+    std::string label;
+    void Describe(Fields& f) override {
+        f("pattern", pattern);
+        f("label", label);
+    }
+};
+
+// An event with a Call action and listeners; events cannot be assigned, so a kept Signal is
+// made anew.
+class Signal : public Component {
+  public:
+    SceneEvent fired;
+    int calls = 0;
+    void Describe(Fields& f) override { f("fired", fired); }
+    void Awake() override {
+        for (int i = 0; i < 3; ++i) fired.AddListener(this, [this] { ++calls; });
+    }
+    void CountTheCallOfTheAction() { ++calls; }
+};
+
 class TemplateTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ComponentRegistry::Global().Register<Mover>("Test.Mover");
         ComponentRegistry::Global().Register<Body>("Test.Body");
         ComponentRegistry::Global().Register<Fickle>("Test.Fickle");
+        ComponentRegistry::Global().Register<Sheet>("Test.Sheet");
+        ComponentRegistry::Global().Register<Signal>("Test.Signal");
+        ComponentMethods::Global().Register<Signal>("CountTheCallOfTheAction",
+                                                    &Signal::CountTheCallOfTheAction);
     }
     void SetUp() override {
         g_awakeOrder.clear();
@@ -296,6 +326,40 @@ TEST_F(TemplateTest, KeptInstancesComeBackAsNewOnes) {
     EXPECT_EQ(third->GetComponent<Body>(), nullptr);
     EXPECT_EQ(third->ComponentCount(), 1u);
     EXPECT_EQ(third->Find("Model/Center")->ChildCount(), 0u);
+}
+
+// Once a kept tree has been built in, building in it again allocates nothing: components that
+// can be assigned keep their lists' and strings' memory, events their actions' and listeners'.
+TEST_F(TemplateTest, BuildingInAKeptTreeAllocatesNothingOnceWarm) {
+    dir.Write("templates/s.template.json", R"({"name": "S", "components": [
+      {"type": "Test.Sheet", "pattern": [0, 0.05, 0.07, 0.05, 0.1],
+       "label": "a label longer than a short string"},
+      {"type": "Test.Signal",
+       "fired": [{"action": "Call", "target": "#Test.Signal", "method": "CountTheCallOfTheAction"},
+                 {"action": "SetActive", "target": "Child", "value": false}]}],
+      "children": [{"name": "Child"}]})");
+    const InstantiateOptions recycle{.recycle = true};
+    const auto t = assets.LoadTemplate("templates/s.template.json");
+    auto cycle = [&] {
+        SceneObject* s = Instantiate(*t, nullptr, recycle);
+        s->GetComponent<Sheet>()->pattern.push_back(1);  // state of this life only
+        s->GetComponent<Signal>()->fired.Invoke();
+        Destroy(s);
+        engine.Frame(1.f / 60);
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+
+    test_support::AllocationScope scope;
+    SceneObject* s = Instantiate(*t, nullptr, recycle);
+    EXPECT_EQ(scope.Count(), 0u);
+    auto* sheet = s->GetComponent<Sheet>();
+    auto* signal = s->GetComponent<Signal>();
+    EXPECT_EQ(sheet->pattern, (std::vector<float>{0, 0.05f, 0.07f, 0.05f, 0.1f}));
+    EXPECT_EQ(sheet->label, "a label longer than a short string");
+    EXPECT_EQ(signal->calls, 0);
+    signal->fired.Invoke();
+    EXPECT_EQ(signal->calls, 4);  // the action once and this life's three listeners
+    EXPECT_FALSE(s->Find("Child")->activeSelf());
 }
 
 TEST_F(TemplateTest, DataAssetsLoadOnceAndRejectWrongShapes) {
