@@ -47,6 +47,7 @@ class InstancePool final : public ObjectRecycler {
     const PrototypeNode& prototype_;
     std::vector<std::unique_ptr<KeptTree>> kept_;
     std::vector<std::unique_ptr<KeptTree>> spare_;
+    std::size_t records_ = 0;  // kept trees' records made so far, kept or spare
 };
 
 // The engine's instance pools, one per template that asked for one.

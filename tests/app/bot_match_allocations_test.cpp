@@ -24,7 +24,7 @@ namespace {
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 562, kSteadyBudget = 326;
+    constexpr uint64_t kDoorFrameBudget = 562, kSteadyBudget = 0;
 
     engine::CapturingSink log;
     test_support::ShippedGame game;
