@@ -1,12 +1,13 @@
 // The shipped in-game scene played by the built-in player with every rule on: once the pools
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
-// the frame after, where its components start), and the steady frames between doors. Both
-// budgets are what is left above zero, measured: in door frames the pieces and opened doors that
-// are built whole (their one-shot effects destroy themselves, so their trees are not kept) and
-// the list fields of components built anew in kept memory; in steady frames the save written
-// when a super piece is taken, the player's and tail's new state objects at each door, and
-// spatial-hash buckets growing.
+// the frame after, where its components start), and the steady frames between doors. The
+// steady frames allocate nothing: the save written when a super piece is taken streams into a
+// kept buffer, the player's and tail's door states are kept, spatial-hash buckets and routine
+// slots are made with room to spare. The door-frame budget is what is left above zero,
+// measured: the pieces and opened doors that are built whole (their one-shot effects destroy
+// themselves, so their trees are not kept) and the list fields of components built anew in
+// kept memory.
 #include <gtest/gtest.h>
 
 #include <algorithm>
