@@ -100,6 +100,11 @@ bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
         tree = std::make_unique<KeptTree>();
         tree->objects.reserve(objectCount_);
         tree->components.reserve(componentCount_);
+        // Either list can come to hold every record: moving them to and fro allocates nothing.
+        if (++records_ > spare_.capacity()) {
+            kept_.reserve(2 * records_);
+            spare_.reserve(2 * records_);
+        }
     } else {
         tree = std::move(spare_.back());
         spare_.pop_back();

@@ -61,6 +61,7 @@ class InstancePool final : public ObjectRecycler {
     std::size_t objectCount_ = 0, componentCount_ = 0;
     std::vector<std::unique_ptr<KeptTree>> kept_;
     std::vector<std::unique_ptr<KeptTree>> spare_;
+    std::size_t records_ = 0;  // kept trees' records made so far, kept or spare
 };
 
 // The engine's instance pools, one per template that asked for one.

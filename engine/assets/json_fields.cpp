@@ -1,10 +1,12 @@
 // JsonReader and JsonWriter: the designer fields of a type read from and written to JSON, each
 // error naming the JSON pointer of the bad value. In order: pointer and parse helpers; the reader
-// (values per field type, enums, references, asset paths, arrays, objects); the writer in the
-// same order; the json_io entry points.
+// (values per field type, enums, references, asset paths, arrays, objects); the streaming writer
+// (containers, values, escaping); the json_io entry points.
 #include "engine/assets/json_fields.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/assets/asset_database.h"
@@ -276,63 +278,244 @@ void JsonReader::EndObject() {
 
 // ---- writer ------------------------------------------------------------------------------------
 
-JsonWriter::JsonWriter() {
-    stack_.push_back(&root_);
+JsonWriter::JsonWriter(std::string& out, int indent) : out_(out), indent_(indent) {
+    out_.clear();
+}
+
+void JsonWriter::Finish() {
+    if (!filled_) Null();
 }
 
 void JsonWriter::Fail(const std::string& what) {
     throw Error("cannot write record: " + what);
 }
 
+void JsonWriter::BeginValue() {
+    if (filled_) Fail("two values written in one place");
+    filled_ = true;
+}
+
+void JsonWriter::EndSlot() {
+    if (!filled_) Null();
+    filled_ = true;  // the container around it has begun
+}
+
+void JsonWriter::NextInContainer() {
+    Level& level = levels_[depth_ - 1];
+    if (level.count++ > 0) out_.push_back(',');
+    if (indent_ < 0) return;
+    out_.push_back('\n');
+    out_.append(static_cast<std::size_t>(depth_) * static_cast<std::size_t>(indent_), ' ');
+}
+
+void JsonWriter::Open(char bracket, bool array) {
+    BeginValue();
+    if (depth_ == kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+    out_.push_back(bracket);
+    levels_[depth_++] = {array, 0};
+}
+
+void JsonWriter::Close(char bracket) {
+    const bool any = levels_[--depth_].count > 0;
+    if (any && indent_ >= 0) {
+        out_.push_back('\n');
+        out_.append(static_cast<std::size_t>(depth_) * static_cast<std::size_t>(indent_), ' ');
+    }
+    out_.push_back(bracket);
+}
+
 bool JsonWriter::Enter(std::string_view name, bool) {
-    stack_.push_back(&Cur()[std::string(name)]);
+    if (depth_ == 0 || levels_[depth_ - 1].array) Fail("a field written outside an object");
+    NextInContainer();
+    Quoted(name);
+    out_.append(indent_ < 0 ? ":" : ": ");
+    filled_ = false;
     return true;
 }
-void JsonWriter::Leave() {
-    stack_.pop_back();
-}
 
-void JsonWriter::Value(Quat& v) {
-    Vec3 e = v.EulerAngles();
-    Cur() = {e.x, e.y, e.z};
-}
-
-void JsonWriter::EnumValue(int& v, std::span<const EnumName> names) {
-    for (const EnumName& n : names)
-        if (n.value == v) {
-            Cur() = n.name;
-            return;
-        }
-    Cur() = v;
-}
-
-void JsonWriter::Reference(const Object*, RefBinder) {
-    Cur() = nullptr;
-}
-
-void JsonWriter::AssetPath(std::string& path, const char* prefix) {
-    if (path.empty())
-        Cur() = nullptr;
-    else
-        Cur() = std::string(prefix) + path;
+void JsonWriter::BeginObject() {
+    Open('{', false);
 }
 
 std::size_t JsonWriter::BeginArray(std::size_t currentSize) {
-    Cur() = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < currentSize; ++i) Cur().push_back(nullptr);
+    Open('[', true);
     return currentSize;
 }
 
 bool JsonWriter::EnterElement(std::size_t index) {
-    stack_.push_back(&Cur()[index]);
+    if (depth_ == 0 || !levels_[depth_ - 1].array || index != levels_[depth_ - 1].count)
+        Fail("an array element written out of order");
+    NextInContainer();
+    filled_ = false;
     return true;
 }
-void JsonWriter::LeaveElement() {
-    stack_.pop_back();
+
+void JsonWriter::Null() {
+    BeginValue();
+    out_.append("null");
 }
 
-void JsonWriter::BeginObject() {
-    if (!Cur().is_object()) Cur() = nlohmann::ordered_json::object();
+void JsonWriter::Value(bool& v) {
+    BeginValue();
+    out_.append(v ? "true" : "false");
+}
+
+void JsonWriter::Integer(int64_t v) {
+    BeginValue();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out_.append(digits, end);
+}
+
+void JsonWriter::Number(double v) {
+    if (!std::isfinite(v)) return Null();
+    BeginValue();
+    // nlohmann's own shortest round-trip formatting, as its dump writes numbers.
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, v);
+    out_.append(digits, end);
+}
+
+void JsonWriter::Value(float& v) {
+    Number(v);
+}
+
+void JsonWriter::Value(double& v) {
+    Number(v);
+}
+
+void JsonWriter::Floats(const float* v, int n) {
+    Open('[', true);
+    for (int i = 0; i < n; ++i) {
+        NextInContainer();
+        filled_ = false;
+        Number(v[i]);
+    }
+    Close(']');
+}
+
+void JsonWriter::Value(Vec2& v) {
+    const float a[] = {v.x, v.y};
+    Floats(a, 2);
+}
+
+void JsonWriter::Value(Vec3& v) {
+    const float a[] = {v.x, v.y, v.z};
+    Floats(a, 3);
+}
+
+void JsonWriter::Value(Color& v) {
+    const float a[] = {v.r, v.g, v.b, v.a};
+    Floats(a, 4);
+}
+
+void JsonWriter::Value(Quat& v) {
+    const Vec3 e = v.EulerAngles();
+    const float a[] = {e.x, e.y, e.z};
+    Floats(a, 3);
+}
+
+void JsonWriter::Value(Vec2Int& v) {
+    Open('[', true);
+    for (int32_t c : {v.x, v.y}) {
+        NextInContainer();
+        filled_ = false;
+        Integer(c);
+    }
+    Close(']');
+}
+
+void JsonWriter::Value(std::string& v) {
+    String(v);
+}
+
+void JsonWriter::EnumValue(int& v, std::span<const EnumName> names) {
+    for (const EnumName& n : names)
+        if (n.value == v) return String(n.name);
+    Integer(v);
+}
+
+void JsonWriter::Reference(const Object*, RefBinder) {
+    Null();
+}
+
+void JsonWriter::AssetPath(std::string& path, const char* prefix) {
+    if (path.empty()) return Null();
+    BeginValue();
+    out_.push_back('"');
+    Escaped(prefix);
+    Escaped(path);
+    out_.push_back('"');
+}
+
+void JsonWriter::String(std::string_view text) {
+    BeginValue();
+    Quoted(text);
+}
+
+void JsonWriter::Quoted(std::string_view text) {
+    out_.push_back('"');
+    Escaped(text);
+    out_.push_back('"');
+}
+
+namespace {
+// The length of the well-formed UTF-8 sequence at the start of `s` (the Unicode standard's table
+// of well-formed byte sequences, which nlohmann's decoder accepts), 0 when it is not one.
+std::size_t Utf8Length(std::string_view s) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+    return n;
+}
+}  // namespace
+
+void JsonWriter::Escaped(std::string_view text) {
+    // Named escapes where JSON has them, \u00XX for the other control characters.
+    static constexpr std::string_view kNamed = "\b\t\n\f\r\"\\", kLetters = "btnfr\"\\";
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t n = Utf8Length(text.substr(i));
+            if (n == 0) {
+                char byte[5];
+                std::snprintf(byte, sizeof byte, "0x%02X", c);
+                Fail("invalid UTF-8 byte at index " + std::to_string(i) + ": " + byte);
+            }
+            out_.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++i;
+        if (const std::size_t at = kNamed.find(static_cast<char>(c)); at != kNamed.npos) {
+            const char e[] = {'\\', kLetters[at]};
+            out_.append(e, sizeof e);
+        } else if (c <= 0x1F) {
+            const char u[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            out_.append(u, sizeof u);
+        } else {
+            out_.push_back(static_cast<char>(c));
+        }
+    }
 }
 
 // ---- json_io -----------------------------------------------------------------------------------
@@ -346,10 +529,10 @@ void Read(const VisitFn& visit, const std::string& text, const std::string& sour
     visit(reader);
 }
 
-std::string Write(const VisitFn& visit, int indent) {
-    JsonWriter writer;
+void Write(const VisitFn& visit, int indent, std::string& out) {
+    JsonWriter writer(out, indent);
     visit(writer);
-    return writer.result().dump(indent);
+    writer.Finish();
 }
 }  // namespace json_detail
 

@@ -85,42 +85,74 @@ class JsonReader final : public Fields {
     bool ignoreUnknown_ = false;
 };
 
-// Writes described records out (for inspection and documents); references become null.
+// Writes described records out as JSON text (for documents and inspection); references become
+// null. The text streams into a caller's string, so a caller that keeps its string writes
+// without allocating once the string has grown. It is byte for byte what nlohmann's dump(indent)
+// makes of the same values (floats widened to doubles, non-finite numbers as null), so stored
+// documents, their checksums and recipe hashes read the same as before.
 class JsonWriter final : public Fields {
   public:
-    JsonWriter();
-    const nlohmann::ordered_json& result() const { return root_; }
+    // `indent` < 0: compact; else pretty-printed with that many spaces per level.
+    JsonWriter(std::string& out, int indent);
+    // Writes null when nothing was written at the root.
+    void Finish();
 
     bool loading() const override { return false; }
     [[noreturn]] void Fail(const std::string& what) override;
     bool Enter(std::string_view name, bool required) override;
-    void Leave() override;
-    void Value(bool& v) override { Cur() = v; }
-    void Value(int32_t& v) override { Cur() = v; }
-    void Value(uint32_t& v) override { Cur() = v; }
-    void Value(int64_t& v) override { Cur() = v; }
-    void Value(float& v) override { Cur() = v; }
-    void Value(double& v) override { Cur() = v; }
-    void Value(std::string& v) override { Cur() = v; }
-    void Value(Vec2& v) override { Cur() = {v.x, v.y}; }
-    void Value(Vec3& v) override { Cur() = {v.x, v.y, v.z}; }
-    void Value(Vec2Int& v) override { Cur() = {v.x, v.y}; }
-    void Value(Color& v) override { Cur() = {v.r, v.g, v.b, v.a}; }
+    void Leave() override { EndSlot(); }
+    void Value(bool& v) override;
+    void Value(int32_t& v) override { Integer(v); }
+    void Value(uint32_t& v) override { Integer(v); }
+    void Value(int64_t& v) override { Integer(v); }
+    void Value(float& v) override;
+    void Value(double& v) override;
+    void Value(std::string& v) override;
+    void Value(Vec2& v) override;
+    void Value(Vec3& v) override;
+    void Value(Vec2Int& v) override;
+    void Value(Color& v) override;
     void Value(Quat& v) override;
     void EnumValue(int& v, std::span<const EnumName> names) override;
     void Reference(const Object* current, RefBinder bind) override;
     void AssetPath(std::string& path, const char* prefix) override;
     std::size_t BeginArray(std::size_t currentSize) override;
     bool EnterElement(std::size_t index) override;
-    void LeaveElement() override;
-    void EndArray() override {}
+    void LeaveElement() override { EndSlot(); }
+    void EndArray() override { Close(']'); }
     void BeginObject() override;
-    void EndObject() override {}
+    void EndObject() override { Close('}'); }
 
   private:
-    nlohmann::ordered_json& Cur() { return *stack_.back(); }
-    nlohmann::ordered_json root_;
-    std::vector<nlohmann::ordered_json*> stack_;
+    struct Level {
+        bool array = false;
+        uint32_t count = 0;  // members or elements begun so far
+    };
+    static constexpr int kMaxDepth = 64;
+
+    // The value at the current position starts; a second value at one position is a fault.
+    void BeginValue();
+    // The current member or element ends: null when no value was written there.
+    void EndSlot();
+    void Open(char bracket, bool array);
+    void Close(char bracket);
+    // Starts the next member or element of the innermost container: comma, line break, indent.
+    void NextInContainer();
+    void Integer(int64_t v);
+    void Number(double v);
+    void Floats(const float* v, int n);
+    void Null();
+    // A string value; Quoted writes it (or a key) in quotes, escaped as nlohmann escapes
+    // strings; invalid UTF-8 is a Fail.
+    void String(std::string_view text);
+    void Quoted(std::string_view text);
+    void Escaped(std::string_view text);
+
+    std::string& out_;
+    int indent_;
+    Level levels_[kMaxDepth];
+    int depth_ = 0;
+    bool filled_ = false;  // whether the value at the current position has been written
 };
 
 // Parses JSON text; a syntax error is an AssetError naming the file and the byte offset.

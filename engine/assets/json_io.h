@@ -20,16 +20,21 @@ void ReadJson(T& record, const std::string& text, const std::string& source,
 template <class T>
 void ReadJsonDocument(T& record, const std::string& text, const std::string& source);
 
-// Compact JSON of `record`, members in description order.
+// Compact JSON of `record` (pretty-printed with `indent` spaces when >= 0), members in
+// description order.
 template <class T>
 std::string WriteJson(T& record, int indent = -1);
+// The same text written into `out` (replacing what it held): a caller that keeps `out` writes
+// without allocating once it has grown.
+template <class T>
+void WriteJson(T& record, std::string& out, int indent = -1);
 
 // ---- implementation through a type-erased visit -------------------------------------------------
 namespace json_detail {
 using VisitFn = Function<void(Fields&)>;
 void Read(const VisitFn& visit, const std::string& text, const std::string& source,
           AssetDatabase* assets, bool ignoreUnknown = false);
-std::string Write(const VisitFn& visit, int indent);
+void Write(const VisitFn& visit, int indent, std::string& out);
 }  // namespace json_detail
 
 template <class T>
@@ -44,8 +49,15 @@ void ReadJsonDocument(T& record, const std::string& text, const std::string& sou
 }
 
 template <class T>
+void WriteJson(T& record, std::string& out, int indent) {
+    json_detail::Write([&record](Fields& f) { f.Visit(record); }, indent, out);
+}
+
+template <class T>
 std::string WriteJson(T& record, int indent) {
-    return json_detail::Write([&record](Fields& f) { f.Visit(record); }, indent);
+    std::string out;
+    WriteJson(record, out, indent);
+    return out;
 }
 
 }  // namespace engine

@@ -6,10 +6,19 @@
 
 namespace engine {
 
+namespace {
+// Slots made up front: a deque makes its slots a few at a time, so a match that first runs more
+// routines at once than ever before would allocate in the middle of play.
+constexpr uint32_t kInitialSlots = 64;
+}  // namespace
+
 Routines::Routines(Engine& engine) : engine_(engine) {
-    slots_.resize(1);  // index 0 is "none"
-    active_.reserve(64);
-    stepping_.reserve(64);
+    slots_.resize(kInitialSlots + 1);  // index 0 is "none"
+    // Handed out lowest first, as slots made one at a time would be.
+    free_.reserve(kInitialSlots);
+    for (uint32_t index = kInitialSlots; index > 0; --index) free_.push_back(index);
+    active_.reserve(kInitialSlots);
+    stepping_.reserve(kInitialSlots);
 }
 
 RoutineHandle Routines::Start(Component& host, Kind kind) {

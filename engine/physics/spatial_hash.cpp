@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 constexpr float kCellLimit = 1e9f;  // cell coordinates stay well inside 32 bits
 constexpr std::size_t kInitialBuckets = 1024;
+// Room for a busy cell, taken at once by a bucket that must grow.
+constexpr std::size_t kBucketRoom = 32;
 
 int32_t CellOf(float v, float cellSize) {
     const float c = std::floor(v / cellSize);
@@ -70,7 +72,14 @@ void SpatialHash::File(uint32_t id, const CellRange& range) {
         return;
     }
     for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z) buckets_[Bucket(x, z)].push_back(id);
+        for (int32_t z = range.z0; z <= range.z1; ++z) {
+            // As the world moves on, the torus brings each bucket the cells of ever new rooms:
+            // grown a step at a time, buckets would go on allocating through a long climb.
+            std::vector<uint32_t>& bucket = buckets_[Bucket(x, z)];
+            if (bucket.size() == bucket.capacity())
+                bucket.reserve(std::max(kBucketRoom, 2 * bucket.size()));
+            bucket.push_back(id);
+        }
     entries_ += static_cast<std::size_t>(range.CellCount());
 }
 

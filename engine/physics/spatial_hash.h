@@ -4,9 +4,9 @@
 // buckets of a range, so an item may be visited more than once and items of other cells sharing a
 // bucket come along (callers test the bounds). Items covering more than kMaxCellsPerItem cells
 // are kept in one list that every query visits. The wrapping keeps any stretch of the world
-// smaller than the torus free of shared buckets, and buckets keep their capacity, so a world
-// that moves on (a long climb) reuses the same buckets the same way and allocates nothing once
-// warmed up.
+// smaller than the torus free of shared buckets, and buckets keep their capacity (one that must
+// grow takes room for a busy cell at once), so a world that moves on (a long climb) reuses the
+// same buckets the same way and allocates nothing once warmed up.
 #pragma once
 
 #include <cstdint>

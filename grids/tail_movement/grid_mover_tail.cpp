@@ -107,8 +107,8 @@ void GridMoverTail::State::Update() {
 
 void GridMoverTail::FollowState::OnConsumeStart(int32_t requirement, Callback singleConsumeCallback,
                                                 Callback endCallback) {
-    ChangeState(std::make_shared<ConsumingTailState>(requirement, std::move(singleConsumeCallback),
-                                                     std::move(endCallback)));
+    ChangeState(Context().fsm().Consuming(requirement, std::move(singleConsumeCallback),
+                                          std::move(endCallback)));
 }
 
 GridMoverTail::ConsumingTailState::ConsumingTailState(int32_t requirement,
@@ -118,6 +118,13 @@ GridMoverTail::ConsumingTailState::ConsumingTailState(int32_t requirement,
       singleConsumeCallback_(std::move(singleConsumeCallback)),
       endCallback_(std::move(endCallback)) {}
 
+void GridMoverTail::ConsumingTailState::Reset(int32_t requirement, Callback singleConsumeCallback,
+                                              Callback endCallback) {
+    requirement_ = requirement;
+    singleConsumeCallback_ = std::move(singleConsumeCallback);
+    endCallback_ = std::move(endCallback);
+}
+
 void GridMoverTail::ConsumingTailState::Begin() {
     CheckAndConsumeNext();
 }
@@ -125,9 +132,9 @@ void GridMoverTail::ConsumingTailState::Begin() {
 void GridMoverTail::ConsumingTailState::CheckAndConsumeNext() {
     GridMoverTail& tail = Context();
     if (requirement_ <= 0 || (tail.queuedUpSpawns <= 0 && tail.tailElements.empty())) {
-        // Keep the callback: changing state releases this state's last owner but one.
+        // Keep the callback: it may start the next consumption, which sets this state up anew.
         Callback end = std::move(endCallback_);
-        ChangeState(std::make_shared<FollowState>());
+        ChangeState(tail.fsm().Follow());
         if (end) end();
         return;
     }
@@ -168,6 +175,22 @@ void GridMoverTail::ConsumingTailState::OntailRemoved() {
 }
 
 // ---- machine -----------------------------------------------------------------------------------
+
+std::shared_ptr<GridMoverTail::State> GridMoverTail::Fsm::Follow() {
+    if (!follow_) follow_ = std::make_shared<FollowState>();
+    return follow_;
+}
+
+std::shared_ptr<GridMoverTail::State> GridMoverTail::Fsm::Consuming(int32_t requirement,
+                                                                    Callback singleConsumeCallback,
+                                                                    Callback endCallback) {
+    if (consuming_)
+        consuming_->Reset(requirement, std::move(singleConsumeCallback), std::move(endCallback));
+    else
+        consuming_ = std::make_shared<ConsumingTailState>(
+            requirement, std::move(singleConsumeCallback), std::move(endCallback));
+    return consuming_;
+}
 
 void GridMoverTail::Fsm::OnConsumeStart(int32_t requirement, Callback singleConsumeCallback,
                                         Callback endCallback) {

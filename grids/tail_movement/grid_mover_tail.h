@@ -51,6 +51,8 @@ class GridMoverTail : public engine::Component {
         ConsumingTailState(int32_t requirement, Callback singleConsumeCallback,
                            Callback endCallback);
         int32_t requirement() const { return requirement_; }
+        // Sets the kept state up for the next consumption before the machine enters it again.
+        void Reset(int32_t requirement, Callback singleConsumeCallback, Callback endCallback);
 
       protected:
         void Begin() override;
@@ -70,8 +72,19 @@ class GridMoverTail : public engine::Component {
         void OnConsumeStart(int32_t requirement, Callback singleConsumeCallback,
                             Callback endCallback);
 
+        // Both states are made once and entered again at every door, so that a consumption
+        // allocates nothing. A consumption is over (its last element's callback has run) before
+        // the machine follows again and can start the next.
+        std::shared_ptr<State> Follow();
+        std::shared_ptr<State> Consuming(int32_t requirement, Callback singleConsumeCallback,
+                                         Callback endCallback);
+
       protected:
-        std::shared_ptr<State> StartingState() override { return std::make_shared<FollowState>(); }
+        std::shared_ptr<State> StartingState() override { return Follow(); }
+
+      private:
+        std::shared_ptr<FollowState> follow_;
+        std::shared_ptr<ConsumingTailState> consuming_;
     };
 
     engine::TemplateRef tailElementPrototype;

@@ -1,8 +1,27 @@
 #include "platform/preferences/buffered_preferences_store.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace platform::preferences {
+
+namespace {
+// Copies `from` into `to`. When both hold the same keys (a save writes its values again under
+// known keys), each value is assigned into the string already there, keeping its memory.
+void CopyValues(const PreferenceValues& from, PreferenceValues& to) {
+    const bool sameKeys =
+        from.size() == to.size() &&
+        std::equal(from.begin(), from.end(), to.begin(),
+                   [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (!sameKeys) {
+        to = from;
+        return;
+    }
+    auto out = to.begin();
+    for (const auto& entry : from) (out++)->second = entry.second;
+}
+}  // namespace
 
 BufferedPreferencesStore::BufferedPreferencesStore(std::unique_ptr<PreferencesBackEnd> backEnd,
                                                    Writes writes)
@@ -31,11 +50,22 @@ void BufferedPreferencesStore::SetString(const std::string& key, const std::stri
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
-    changed_.insert(key);
+    MarkChanged(key);
 }
 
 void BufferedPreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) changed_.insert(key);
+    if (values_.erase(key) != 0) MarkChanged(key);
+}
+
+void BufferedPreferencesStore::MarkChanged(const std::string& key) {
+    if (changed_.count(key) != 0) return;
+    if (spareKeys_.empty()) {
+        changed_.insert(key);
+        return;
+    }
+    auto node = spareKeys_.extract(spareKeys_.begin());
+    node.value() = key;
+    changed_.insert(std::move(node));
 }
 
 bool BufferedPreferencesStore::TakeFailure() {
@@ -45,8 +75,8 @@ bool BufferedPreferencesStore::TakeFailure() {
         if (failure_.empty()) return true;
         why = std::move(failure_);
         failure_.clear();
-        changed_.insert(failedChanged_.begin(), failedChanged_.end());
-        failedChanged_.clear();
+        changed_.merge(failedChanged_);
+        spareKeys_.merge(failedChanged_);  // keys marked again since
     }
     engine::Log::Error("Could not save preferences: {0}", why);
     return false;
@@ -60,17 +90,19 @@ bool BufferedPreferencesStore::Flush() {
             engine::Log::Error("Could not save preferences: {0}", why);
             return false;
         }
-        changed_.clear();
+        spareKeys_.merge(changed_);
         return true;
     }
     const bool ok = TakeFailure();
     if (changed_.empty()) return ok;
     {
         std::lock_guard lock(mutex_);
-        pending_ = values_;  // replaces a write still waiting: only the last state matters
-        pendingChanged_.insert(changed_.begin(), changed_.end());
+        CopyValues(values_, pending_);  // replaces a write still waiting: only the last matters
+        hasPending_ = true;
+        pendingChanged_.merge(changed_);
+        spareKeys_.merge(writtenKeys_);
     }
-    changed_.clear();
+    spareKeys_.merge(changed_);  // keys that were waiting already
     wake_.notify_one();
     return ok;
 }
@@ -81,7 +113,7 @@ bool BufferedPreferencesStore::Sync() {
     Flush();
     {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !pending_ && !writing_; });
+        idle_.wait(lock, [this] { return !hasPending_ && !writing_; });
     }
     return TakeFailure() && before;
 }
@@ -90,32 +122,33 @@ bool BufferedPreferencesStore::RejectDamaged(const std::string& key, const std::
     Sync();  // the back end sets files aside: no write may be under way
     const bool restored = backEnd_->Reject(key, why, values_);
     // What is in memory now is what the next write must store.
-    if (restored) changed_.insert(key);
+    if (restored) MarkChanged(key);
     return restored;
 }
 
 void BufferedPreferencesStore::WriterLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return pending_ || stopping_; });
-        if (!pending_) return;
-        PreferenceValues values = std::move(*pending_);
-        std::set<std::string> changed = std::move(pendingChanged_);
-        pending_.reset();
-        pendingChanged_.clear();
+        wake_.wait(lock, [this] { return hasPending_ || stopping_; });
+        if (!hasPending_) return;
+        // Swapped, not moved out: the next hand-over is assigned into the buffers left here.
+        std::swap(pending_, writingValues_);
+        pendingChanged_.swap(writingChanged_);  // writingChanged_ was emptied after the last write
+        hasPending_ = false;
         writing_ = true;
         lock.unlock();
-        std::string why = backEnd_->Write(values, changed);
+        std::string why = backEnd_->Write(writingValues_, writingChanged_);
         lock.lock();
         writing_ = false;
         if (!why.empty()) {
             failure_ = std::move(why);
-            failedChanged_.insert(changed.begin(), changed.end());
-        } else if (!pending_) {
+            failedChanged_.merge(writingChanged_);
+        } else if (!hasPending_) {
             failure_.clear();
             failedChanged_.clear();
         }
-        if (!pending_) idle_.notify_all();
+        writtenKeys_.merge(writingChanged_);
+        if (!hasPending_) idle_.notify_all();
     }
 }
 

@@ -8,6 +8,10 @@
 // waiting is replaced by a newer one (only the last state matters), and Sync, or destroying the
 // store, waits for the last. A failed write is reported on the owner's thread at the next Flush
 // or Sync; its changes stay marked, so the next Flush tries again.
+//
+// Saving again under the same keys allocates nothing on the owner's thread once warm: the copy
+// is assigned value by value into a kept buffer that the writer swaps with its own, and the
+// nodes of the marked keys go round between the owner and the writer instead of being freed.
 #pragma once
 
 #include <condition_variable>
@@ -44,19 +48,27 @@ class BufferedPreferencesStore : public engine::PreferencesStore {
   private:
     // Logs the writer's failure, if any, and marks its changes again; false when there was one.
     bool TakeFailure();
+    // Marks `key`, in a node of a key handed over before when there is one.
+    void MarkChanged(const std::string& key);
     void WriterLoop();
 
     std::unique_ptr<PreferencesBackEnd> backEnd_;
     PreferenceValues values_;
-    std::set<std::string> changed_;  // keys set or deleted since they were last handed over
+    std::set<std::string> changed_;         // keys set or deleted since they were last handed over
+    std::multiset<std::string> spareKeys_;  // nodes for marking keys again
 
     // Shared with the writer thread, under mutex_.
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
-    std::optional<PreferenceValues> pending_;
+    PreferenceValues pending_;
     std::set<std::string> pendingChanged_, failedChanged_;
-    std::string failure_;  // why the last write failed; empty when it did not
-    bool writing_ = false, stopping_ = false;
+    std::multiset<std::string> writtenKeys_;  // the writer's marked keys, handed back
+    std::string failure_;                     // why the last write failed; empty when it did not
+    bool hasPending_ = false, writing_ = false, stopping_ = false;
+
+    // The writer thread's own while it writes.
+    PreferenceValues writingValues_;
+    std::set<std::string> writingChanged_;
     std::thread writer_;
 };
 

@@ -1,13 +1,13 @@
 // The shipped in-game scene played by the built-in player with every rule on: once the pools
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
-// the frame after, where its components start), and the steady frames between doors. Both
-// budgets are what is left above zero, measured. Building a room in kept objects allocates
-// nothing, so in door frames that is the steady frames' causes — spatial-hash buckets growing as
-// the new room's colliders arrive, the player's new state object at the door — and, rarely, a
-// pool's own lists growing the first time it keeps more trees than ever; in steady frames the
-// save written when a super piece is taken, the player's and tail's new state objects at each
-// door, and spatial-hash buckets growing.
+// the frame after, where its components start), and the steady frames between doors. The
+// steady frames allocate nothing: the save written when a super piece is taken streams into a
+// kept buffer, the player's and tail's door states are kept, spatial-hash buckets and routine
+// slots are made with room to spare. Building a room in kept objects allocates nothing either
+// (kept components are reset in place, one-use effects in kept items end switched off); the
+// door-frame budget is what is left, measured: a template's pool meeting a new peak of kept
+// trees makes one more record, and the free lists of scene events grow with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,7 @@ namespace {
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 19, kSteadyBudget = 326;
+    constexpr uint64_t kDoorFrameBudget = 7, kSteadyBudget = 0;
 
     engine::CapturingSink log;
     test_support::ShippedGame game;

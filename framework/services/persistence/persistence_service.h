@@ -18,10 +18,12 @@ class PersistenceService : public Service {
   public:
     std::type_index GetIdType() const override { return typeid(PersistenceService); }
 
-    // Writes `value` under `id` and starts making it durable (Sync waits for it).
+    // Writes `value` under `id` and starts making it durable (Sync waits for it). The text is
+    // written into a kept buffer, so saving a record again allocates nothing once warm.
     template <class T>
     void AlterAndSave(const std::string& id, T& value) {
-        StoreText(id, engine::WriteJson(value));
+        engine::WriteJson(value, text_);
+        StoreText(id, text_);
     }
 
     // A new record read from the text under `id`. An absent id is a KeyNotFoundError; text that
@@ -68,6 +70,8 @@ class PersistenceService : public Service {
     virtual bool RejectDamaged(const std::string& id, const std::string& why) = 0;
 
   private:
+    std::string text_;  // the last record written, kept for its capacity
+
     static std::string SourceName(const std::string& id) { return "stored '" + id + "'"; }
 };
 

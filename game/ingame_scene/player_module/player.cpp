@@ -90,6 +90,19 @@ void Player::Fsm::OnNewDoor(doors::Door& door) {
     CurrentState()->OnNewDoor(door);
 }
 
+std::shared_ptr<Player::State> Player::Fsm::Idle() {
+    if (!idle_) idle_ = std::make_shared<IdleState>();
+    return idle_;
+}
+
+std::shared_ptr<Player::State> Player::Fsm::OpeningDoor(doors::Door& door) {
+    if (openingDoor_)
+        openingDoor_->Reset(door);
+    else
+        openingDoor_ = std::make_shared<OpeningDoorState>(door);
+    return openingDoor_;
+}
+
 // ---- states ---------------------------------------------------------------------------------
 
 void Player::State::OnDirectionChanged(Vec2, Vec2) {}
@@ -130,7 +143,7 @@ void Player::IntroState::OnDirectionChanged(Vec2, Vec2) {
 
 void Player::IntroState::OnGameStart() {
     Player& player = Context();
-    ChangeState(std::make_shared<IdleState>());
+    ChangeState(player.fsm.Idle());
     player.Body()->Mover().canMove = true;
     player.FireStartedMoving();
 }
@@ -156,11 +169,15 @@ void Player::IdleState::TryEnterDoor() {
         player.doorCarried = player.PieceCount();
         ChangeState(std::make_shared<DeadState>());
     } else {
-        ChangeState(std::make_shared<OpeningDoorState>(*door));
+        ChangeState(player.fsm.OpeningDoor(*door));
     }
 }
 
 Player::OpeningDoorState::OpeningDoorState(doors::Door& door) : currentDoor_(&door) {}
+
+void Player::OpeningDoorState::Reset(doors::Door& door) {
+    currentDoor_ = &door;
+}
 
 void Player::OpeningDoorState::Begin() {
     Player& player = Context();
@@ -196,7 +213,7 @@ void Player::OpeningDoorState::OnDoorOpened() {
     player.Body()->Mover().SetDirectionLocked(false);
     player.Body()->Mover().canMove = true;
     player.FireDoorOpened();
-    ChangeState(std::make_shared<IdleState>());
+    ChangeState(player.fsm.Idle());
 }
 
 void Player::DeadState::Begin() {

@@ -80,6 +80,8 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
       public:
         explicit OpeningDoorState(doors::Door& door);
         doors::Door* currentDoor() const { return currentDoor_.Get(); }
+        // Aims the kept state at the next door before the machine enters it again.
+        void Reset(doors::Door& door);
 
       protected:
         void Begin() override;
@@ -106,8 +108,18 @@ class Player : public interactable_objects::ITriggerListener<pieces::Collectable
         void OnGiveUp();
         void OnNewDoor(doors::Door& door);
 
+        // The idle and door-opening states are made once and entered again at every door, so
+        // that passing a door allocates nothing. The door is done with a state before the
+        // machine enters it again: idle follows the door's last callback.
+        std::shared_ptr<State> Idle();
+        std::shared_ptr<State> OpeningDoor(doors::Door& door);
+
       protected:
         std::shared_ptr<State> StartingState() override { return std::make_shared<IntroState>(); }
+
+      private:
+        std::shared_ptr<IdleState> idle_;
+        std::shared_ptr<OpeningDoorState> openingDoor_;
     };
 
     PieceChangeCallback PieceCountChanged;

@@ -1,6 +1,6 @@
 // The stores' in-memory front writing in the background: writes keep their order, a write still
 // waiting is replaced by the newest, Sync waits for the last, and a failed write is reported on
-// the owner's thread and tried again.
+// the owner's thread and tried again; saving again under known keys allocates nothing once warm.
 #include "platform/preferences/buffered_preferences_store.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/alloc_counter.h"
 
 using platform::preferences::BufferedPreferencesStore;
 using platform::preferences::PreferenceValues;
@@ -49,7 +50,8 @@ struct GatedBackEnd final : platform::preferences::PreferencesBackEnd {
 TEST(BufferedPreferencesStore, BackgroundWritesKeepOrderAndOnlyTheNewestWaitingOneIsWritten) {
     auto owned = std::make_unique<GatedBackEnd>();
     GatedBackEnd& backEnd = *owned;
-    BufferedPreferencesStore store(std::move(owned), BufferedPreferencesStore::Writes::InBackground);
+    BufferedPreferencesStore store(std::move(owned),
+                                   BufferedPreferencesStore::Writes::InBackground);
     store.SetString("v", "1");
     EXPECT_TRUE(store.Flush());  // returns while the write is held
     backEnd.WaitUntilStarted();
@@ -68,7 +70,8 @@ TEST(BufferedPreferencesStore, AFailedBackgroundWriteIsReportedAndTriedAgain) {
     GatedBackEnd& backEnd = *owned;
     backEnd.Open();
     backEnd.failWith = "the disk is full";
-    BufferedPreferencesStore store(std::move(owned), BufferedPreferencesStore::Writes::InBackground);
+    BufferedPreferencesStore store(std::move(owned),
+                                   BufferedPreferencesStore::Writes::InBackground);
     engine::CapturingSink log;
     store.SetString("v", "1");
     EXPECT_FALSE(store.Sync());
@@ -81,4 +84,39 @@ TEST(BufferedPreferencesStore, AFailedBackgroundWriteIsReportedAndTriedAgain) {
     EXPECT_TRUE(store.Sync());
     EXPECT_EQ(backEnd.written, (std::vector<std::string>{"1", "1"}));
     EXPECT_FALSE(store.hasUnflushedChanges());
+}
+
+TEST(BufferedPreferencesStore, SavingAgainUnderKnownKeysAllocatesNothingOnceWarm) {
+    // Keeps nothing, so that only the store's own work is counted (on both threads).
+    struct QuietBackEnd final : platform::preferences::PreferencesBackEnd {
+        PreferenceValues Load() override { return {}; }
+        std::string Write(const PreferenceValues&, const std::set<std::string>&) override {
+            return {};
+        }
+        bool Reject(const std::string&, const std::string&, PreferenceValues&) override {
+            return false;
+        }
+    };
+    for (auto writes : {BufferedPreferencesStore::Writes::Inline,
+                        BufferedPreferencesStore::Writes::InBackground}) {
+        BufferedPreferencesStore store(std::make_unique<QuietBackEnd>(), writes);
+        // Texts longer than a string holds in place, one key changed per save and each save
+        // written before the next, as saves go in play (coalesced writes may still take a
+        // buffer or a key's node more while they pile up).
+        std::vector<std::string> texts;
+        for (int n = 0; n < 7; ++n)
+            texts.push_back(std::string(40 + n, static_cast<char>('a' + n)));
+        const std::string keys[] = {"settings", "save"};
+        auto save = [&](int n) {
+            store.SetString(keys[n % 2], texts[n % 7]);
+            EXPECT_TRUE(store.Flush());
+            EXPECT_TRUE(store.Sync());
+        };
+        for (int n = 0; n < 16; ++n) save(n);
+        const test_support::AllocationScope scope;
+        for (int n = 0; n < 100; ++n) save(n);
+        EXPECT_EQ(scope.Count(), 0u)
+            << (writes == BufferedPreferencesStore::Writes::Inline ? "written inline"
+                                                                   : "written in the background");
+    }
 }
