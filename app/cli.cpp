@@ -6,11 +6,6 @@
 
 namespace tessel_app {
 
-UsageError::UsageError(std::string what, std::string why)
-    : std::runtime_error(what + ": " + why), what_(std::move(what)), why_(std::move(why)) {}
-
-UsageError::~UsageError() = default;
-
 Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
            const std::vector<std::string>& flags) {
     auto contains = [](const std::vector<std::string>& v, const std::string& s) {

@@ -13,8 +13,8 @@ namespace tessel_app {
 
 class UsageError : public std::runtime_error {
   public:
-    UsageError(std::string what, std::string why);
-    ~UsageError() override;
+    UsageError(std::string what, std::string why)
+        : std::runtime_error(what + ": " + why), what_(std::move(what)), why_(std::move(why)) {}
     const std::string& subject() const { return what_; }
     const std::string& reason() const { return why_; }
 
