@@ -18,4 +18,22 @@ Component* FindComponentByTypeName(SceneObject* obj, std::string_view componentT
     return nullptr;
 }
 
+void* FindRefTarget(SceneObject* obj, std::string_view componentType, void* (*cast)(Component*),
+                    std::string& error) {
+    if (componentType.empty()) {
+        for (std::size_t i = 0; i < obj->ComponentCount(); ++i)
+            if (void* target = cast(obj->GetComponentAt(i))) return target;
+        error = "no component of the field's type";
+        return nullptr;
+    }
+    Component* c = FindComponentByTypeName(obj, componentType);
+    if (!c) {
+        error = "no component " + std::string(componentType);
+        return nullptr;
+    }
+    void* target = cast(c);
+    if (!target) error = "component " + std::string(componentType) + " is not of the field's type";
+    return target;
+}
+
 }  // namespace engine

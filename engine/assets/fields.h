@@ -199,6 +199,13 @@ void Fields::Visit(T& value) {
 // Finds the component named `componentType` (its registered type name) on obj; null if none.
 Component* FindComponentByTypeName(SceneObject* obj, std::string_view componentType);
 
+// What binding a reference field does whatever the field's type, compiled once: finds the
+// component named `componentType` on obj (else, with no name, the first one `cast` accepts) and
+// returns it through `cast`, or null with `error` saying what was wrong. `cast` turns a component
+// into the field's type, null when it is not one.
+void* FindRefTarget(SceneObject* obj, std::string_view componentType, void* (*cast)(Component*),
+                    std::string& error);
+
 template <class T, class Obj>
 std::string BindRef(Ref<T>& ref, Obj* obj, std::string_view componentType) {
     if (!obj) {
@@ -211,19 +218,11 @@ std::string BindRef(Ref<T>& ref, Obj* obj, std::string_view componentType) {
         ref = obj;
         return {};
     } else {
-        T* target = nullptr;
-        if (componentType.empty()) {
-            target = obj->template GetComponent<T>();
-        } else {
-            Component* c = FindComponentByTypeName(obj, componentType);
-            if (!c) return "no component " + std::string(componentType);
-            target = dynamic_cast<T*>(c);
-            if (!target)
-                return "component " + std::string(componentType) + " is not of the field's type";
-        }
-        if (!target) return "no component of the field's type";
-        ref = target;
-        return {};
+        std::string error;
+        void* target = FindRefTarget(
+            obj, componentType, [](Component* c) -> void* { return dynamic_cast<T*>(c); }, error);
+        if (target) ref = static_cast<T*>(target);
+        return error;
     }
 }
 

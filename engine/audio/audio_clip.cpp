@@ -11,11 +11,6 @@
 
 namespace engine {
 
-namespace {
-// Headroom left when a loud recipe is scaled down.
-constexpr float kPeakCeiling = 0.95f;
-}  // namespace
-
 void SoundLayer::Describe(Fields& f) {
     voice.DescribeVoice(f);
     CheckedField(

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPeakCeiling = 0.95f;
-
 bool IntField(Fields& f, const char* name, int& value, int min, int max) {
     if (!f.Enter(name, false)) return false;
     f.Visit(value);

@@ -55,6 +55,8 @@ bool NoteFrequency(std::string_view name, float& hz);
 
 // Scales `samples` down so that no sample exceeds `ceiling` in magnitude (louder passages only).
 void LimitPeak(std::span<float> samples, float ceiling);
+// The ceiling rendered clips are scaled to: headroom left when a loud recipe is scaled down.
+inline constexpr float kPeakCeiling = 0.95f;
 
 // Reads a float field and rejects it (naming the field) when `ok` is false.
 template <class Ok>

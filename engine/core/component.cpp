@@ -6,6 +6,22 @@
 
 namespace engine {
 
+Component::~Component() = default;
+
+void Component::Describe(Fields&) {}
+void Component::Awake() {}
+void Component::OnEnable() {}
+void Component::Start() {}
+void Component::Update() {}
+void Component::FixedUpdate() {}
+void Component::LateUpdate() {}
+void Component::OnDisable() {}
+void Component::OnDestroy() {}
+void Component::OnTriggerEnter(Collider&) {}
+void Component::OnTriggerExit(Collider&) {}
+void Component::OnApplicationPause(bool) {}
+void Component::OnApplicationQuit() {}
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

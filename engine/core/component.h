@@ -31,9 +31,11 @@ enum HookBits : uint32_t {
     kHookStart = 1u << 3,
 };
 
+// The destructor and the default hooks are defined in component.cpp, which then holds the vtable
+// and type information that every component file would otherwise emit again.
 class Component : public Object {
   public:
-    ~Component() override = default;
+    ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
     bool enabled() const { return enabled_; }
@@ -51,20 +53,20 @@ class Component : public Object {
     }
 
     // Designer fields: one description serves template loading, validation and inspection.
-    virtual void Describe(Fields&) {}
+    virtual void Describe(Fields&);
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnApplicationPause(bool) {}
-    virtual void OnApplicationQuit() {}
+    virtual void Awake();
+    virtual void OnEnable();
+    virtual void Start();
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+    virtual void OnDisable();
+    virtual void OnDestroy();
+    virtual void OnTriggerEnter(Collider&);
+    virtual void OnTriggerExit(Collider&);
+    virtual void OnApplicationPause(bool);
+    virtual void OnApplicationQuit();
 
     // Incremented whenever the component's object leaves the active hierarchy or is destroyed;
     // timed routines hosted by the component end when it changes.

@@ -10,7 +10,8 @@ namespace engine {
 class Object {
   public:
     Object() : handle_(HandleTable::Allocate(this)) {}
-    virtual ~Object() { HandleTable::Free(handle_); }
+    // Out of line, so that the vtable is emitted once (in object.cpp) rather than in every file.
+    virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 

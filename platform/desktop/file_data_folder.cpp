@@ -12,11 +12,12 @@
 #include "engine/core/errors.h"
 
 namespace platform::desktop {
-namespace {
 
 std::string Errno(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
+
+namespace {
 
 // Writes all of `text` to `fd`, riding out short writes and interruptions.
 bool WriteAll(int fd, const std::string& text) {

@@ -15,6 +15,9 @@ std::filesystem::path ResolveDataFolder(const std::string& overrideDir = {});
 std::filesystem::path ResolveDataFolder(const std::string& overrideDir, const char* xdgDataHome,
                                         const char* home);
 
+// "<what> <path>: <the system's reason>" for the call that just failed and set errno.
+std::string Errno(const char* what, const std::filesystem::path& path);
+
 // Creates the folder (and any missing parents) with user-only permissions on the folder itself.
 // False, with `why` filled, when it cannot be made or exists as something other than a folder.
 bool CreateUserFolder(const std::filesystem::path& folder, std::string& why);

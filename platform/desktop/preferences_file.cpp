@@ -16,10 +16,6 @@
 namespace platform::desktop {
 namespace {
 
-std::string Errno(const char* what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
-
 bool ReadWhole(const std::filesystem::path& path, std::string& out, std::string& why) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

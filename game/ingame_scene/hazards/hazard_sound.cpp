@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/scene_object.h"
+#include "framework/services/audio/audio_service.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/player_module/ingame_scene_link.h"
 #include "game/ingame_scene/player_module/player.h"

@@ -6,8 +6,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/tween/curve.h"
-#include "framework/services/audio/audio_service.h"
 #include "grids/world_grid.h"
+
+namespace corvant::plinth::services::audio {
+class AudioService;
+}
 
 namespace corvant::tessel::ingame_scene::player_module {
 class PlayerBody;

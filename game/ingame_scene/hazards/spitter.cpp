@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/tween/tweens.h"
+#include "framework/services/audio/audio_service.h"
 #include "framework/services/service_manager.h"
 #include "game/ingame_scene/hazards/spitter_projectile.h"
 #include "game/ingame_scene/hazards/spitter_projectile_pool.h"

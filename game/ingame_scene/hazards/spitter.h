@@ -12,10 +12,13 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween.h"
-#include "framework/services/audio/audio_service.h"
 #include "game/ingame_scene/hazards/hazard.h"
 #include "grids/direction.h"
 #include "grids/world_grid.h"
+
+namespace corvant::plinth::services::audio {
+class AudioService;
+}
 
 namespace corvant::tessel::ingame_scene::hazards {
 
