@@ -95,20 +95,9 @@ InstancePool::~InstancePool() {
 }
 
 bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
-    std::unique_ptr<KeptTree> tree;
-    if (spare_.empty()) {
-        tree = std::make_unique<KeptTree>();
-        tree->objects.reserve(objectCount_);
-        tree->components.reserve(componentCount_);
-        // Either list can come to hold every record: moving them to and fro allocates nothing.
-        if (++records_ > spare_.capacity()) {
-            kept_.reserve(2 * records_);
-            spare_.reserve(2 * records_);
-        }
-    } else {
-        tree = std::move(spare_.back());
-        spare_.pop_back();
-    }
+    if (spare_.empty()) AddRecord();  // every build adds or releases one; this keeps it so
+    std::unique_ptr<KeptTree> tree = std::move(spare_.back());
+    spare_.pop_back();
     Cursor at;
     if (!Walk(prototype_, *root, at, *tree) || at.components != root->ComponentCount() ||
         at.children != root->ChildCount()) {
@@ -132,6 +121,18 @@ std::unique_ptr<KeptTree> InstancePool::Take() {
 
 void InstancePool::Release(std::unique_ptr<KeptTree> tree) {
     FreeUnused(*tree);
+    spare_.push_back(std::move(tree));
+}
+
+void InstancePool::AddRecord() {
+    auto tree = std::make_unique<KeptTree>();
+    tree->objects.reserve(objectCount_);
+    tree->components.reserve(componentCount_);
+    // Either list can come to hold every record: moving them to and fro allocates nothing.
+    if (++records_ > spare_.capacity()) {
+        kept_.reserve(2 * records_);
+        spare_.reserve(2 * records_);
+    }
     spare_.push_back(std::move(tree));
 }
 

@@ -53,6 +53,10 @@ class InstancePool final : public ObjectRecycler {
     std::unique_ptr<KeptTree> Take();
     // After a build from `tree`: what it did not use is freed, the record is kept for reuse.
     void Release(std::unique_ptr<KeptTree> tree);
+    // After a build from nothing: a record for the new instance's tree, made with the build's
+    // allocations so that keeping the tree when it is destroyed allocates nothing. With the
+    // records that Release keeps, there is one for every live instance.
+    void AddRecord();
 
   private:
     std::shared_ptr<const Template> owner_;

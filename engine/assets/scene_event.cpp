@@ -53,10 +53,14 @@ namespace {
 constexpr std::size_t kActionGrain = 16, kPooledActionSize = 1024;
 // Freed scene event memory by size class. Never destroyed, so that an action freed during the
 // program's exit still finds its list; what the lists hold stays reachable until the end.
-struct FreeActionLists {
-    std::vector<void*> bySize[kPooledActionSize / kActionGrain];
+struct SizeClass {
+    std::vector<void*> free;
+    std::size_t made = 0;  // blocks made so far, each in use or on `free`
 };
-std::vector<void*>& FreeActions(std::size_t size) {
+struct FreeActionLists {
+    SizeClass bySize[kPooledActionSize / kActionGrain];
+};
+SizeClass& FreeActions(std::size_t size) {
     static FreeActionLists* lists = new FreeActionLists;
     return lists->bySize[(size - 1) / kActionGrain];
 }
@@ -64,9 +68,14 @@ std::vector<void*>& FreeActions(std::size_t size) {
 
 void* TakeSceneEventMemory(std::size_t size) {
     if (size > kPooledActionSize) return ::operator new(size);
-    std::vector<void*>& list = FreeActions(size);
-    if (list.empty())
+    SizeClass& sizeClass = FreeActions(size);
+    std::vector<void*>& list = sizeClass.free;
+    if (list.empty()) {
+        // The list can come to hold every block made: it makes room now, while a block is
+        // made anyway, so that freeing one never allocates.
+        if (++sizeClass.made > list.capacity()) list.reserve(2 * sizeClass.made);
         return ::operator new((size + kActionGrain - 1) / kActionGrain * kActionGrain);
+    }
     void* memory = list.back();
     list.pop_back();
     return memory;
@@ -77,7 +86,7 @@ void GiveSceneEventMemory(void* memory, std::size_t size) {
         ::operator delete(memory);
         return;
     }
-    FreeActions(size).push_back(memory);
+    FreeActions(size).free.push_back(memory);
 }
 
 ComponentMethods& ComponentMethods::Global() {

@@ -30,7 +30,11 @@ SceneObject* Instantiate(const Template& t, SceneObject* parent, InstantiateOpti
         builder.Finish(options.inactive);
         if (pool) {
             root->SetRecycler(pool);
-            if (kept) pool->Release(std::move(kept));
+            if (kept) {
+                pool->Release(std::move(kept));
+            } else {
+                pool->AddRecord();
+            }
         }
         return root;
     } catch (...) {

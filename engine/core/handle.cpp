@@ -24,6 +24,9 @@ Handle HandleTable::Allocate(Object* target) {
     } else {
         index = static_cast<uint32_t>(s.size());
         s.emplace_back();
+        // Every slot may come to be free at once: the list grows with the slots, so that
+        // freeing a handle never allocates.
+        free.reserve(s.capacity());
     }
     s[index].target = target;
     ++g_live;

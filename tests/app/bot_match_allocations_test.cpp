@@ -1,13 +1,16 @@
 // The shipped in-game scene played by the built-in player with every rule on: once the pools
 // and buffers have met four dozen rooms, the next twenty rooms allocate within fixed budgets —
 // the frames that open a door and build the next room in the kept objects of a passed one (with
-// the frame after, where its components start), and the steady frames between doors. The
-// steady frames allocate nothing: the save written when a super piece is taken streams into a
-// kept buffer, the player's and tail's door states are kept, spatial-hash buckets and routine
-// slots are made with room to spare. Building a room in kept objects allocates nothing either
-// (kept components are reset in place, one-use effects in kept items end switched off); the
-// door-frame budget is what is left, measured: a template's pool meeting a new peak of kept
-// trees makes one more record, and the free lists of scene events grow with it.
+// the frame after, where its components start), and the steady frames between doors. Neither
+// allocates: the save written when a super piece is taken streams into a kept buffer, the
+// player's and tail's door states are kept, spatial-hash buckets and routine slots are made
+// with room to spare; kept components are reset in place, one-use effects in kept items end
+// switched off; a pool's record for a tree is made when the instance is first built, the free
+// lists of handles and scene events grow with what they can come to hold, and every room is
+// made ready for the largest one the match can draw. What still allocates is a new peak: more
+// live instances of an item than ever before (a fresh build), more contacts at once than ever
+// before. Seed 2 meets its last such peaks by room 40 and, after this window, at rooms 79 and
+// 113 (a few steady-frame allocations as the contact lists grow).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +28,7 @@ namespace {
 TEST(BotMatchAllocations, DoorAndSteadyFramesStayWithinTheirBudgetsOnceWarm) {
     constexpr uint64_t kSeed = 2;  // a seed whose first match climbs past room 200
     constexpr int kWarmRooms = 48, kMeasuredRooms = 20;
-    constexpr uint64_t kDoorFrameBudget = 7, kSteadyBudget = 0;
+    constexpr uint64_t kDoorFrameBudget = 0, kSteadyBudget = 0;
 
     engine::CapturingSink log;
     test_support::ShippedGame game;

@@ -15,9 +15,17 @@
 
 namespace corvant::tessel::ingame_scene::rooms {
 
+// What the largest room of a match holds: a room is made ready for it, so that a passed room's
+// kept memory takes any later room without allocating.
+struct RoomCapacity {
+    std::size_t entries = 0;  // items in the definition
+    std::size_t owned = 0;    // floor, wall ring, door and items
+    void Fit(const RoomDefinition& def);
+};
+
 class Room : public engine::Component {
   public:
-    void Init(const RoomDefinition& def, engine::Vec2Int pos);
+    void Init(const RoomDefinition& def, engine::Vec2Int pos, const RoomCapacity& capacity);
 
     const RoomDefinition& def() const { return def_; }
     // Outer size in cells, the wall ring included.

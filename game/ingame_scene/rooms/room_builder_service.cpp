@@ -67,7 +67,7 @@ void RoomBuilderService::BuildEmptyRoom() {
         throw engine::InvalidOperationError("room prototype " + roomPrototype.path() +
                                             " has no Room on its root object");
     }
-    room->Init(def_, origin_);
+    room->Init(def_, origin_, capacity_);
     if (!roomName_.empty()) obj->SetName(roomName_);
     obj->SetPosition(grid_->GridToWorld(origin_));
     room_ = room;

@@ -33,6 +33,8 @@ class RoomBuilderService : public plinth::services::Service {
     // room; they are refused when the service is created instead.
     void Verify() override;
 
+    // A room the match may build: every room is made ready for the largest one planned.
+    void PlanFor(const RoomDefinition& def) { capacity_.Fit(def); }
     // Builds the room of `def` with its local cell (0, 0) at the grid cell `origin`. Only with
     // `hasFrontWall` does the lowest row get walls. An empty `name` keeps the prototype's name.
     Room* BuildRoomOnGrid(const grids::WorldGrid& grid, const RoomDefinition& def,
@@ -70,6 +72,7 @@ class RoomBuilderService : public plinth::services::Service {
     engine::Vec2Int maxPoint_;
     bool hasFrontWall_ = false;
     engine::Ref<Room> room_;
+    RoomCapacity capacity_;
 };
 
 }  // namespace corvant::tessel::ingame_scene::rooms

@@ -19,6 +19,8 @@ void RoomSpawner::Init() {
     roomBuilder_ = plinth::services::ServiceManager::Get<RoomBuilderService>();
     if (!roomBuilder_)
         throw engine::InvalidOperationError("the room spawner needs the RoomBuilderService");
+    for (const auto* list : {&configs_.roomQueue, &configs_.roomPool})
+        for (const auto& def : *list) roomBuilder_->PlanFor(def->data);
     for (int32_t i = 0; i < StartSize; ++i) SpawnNext();
     LiveCurrentRoom().OnPlayerEntered();
 }

@@ -362,6 +362,26 @@ TEST_F(TemplateTest, BuildingInAKeptTreeAllocatesNothingOnceWarm) {
     EXPECT_FALSE(s->Find("Child")->activeSelf());
 }
 
+// Destroying more instances at once than ever before allocates nothing: each tree's record was
+// made when its instance was first built, and the free lists of handles and of events' memory
+// have room for all they can come to hold.
+TEST_F(TemplateTest, KeepingANewPeakOfInstancesAllocatesNothing) {
+    dir.Write("templates/e.template.json", R"({"name": "E", "components": [
+      {"type": "Test.Signal",
+       "fired": [{"action": "SetActive", "target": "Child", "value": false}]}],
+      "children": [{"name": "Child"}]})");
+    const InstantiateOptions recycle{.recycle = true};
+    const auto t = assets.LoadTemplate("templates/e.template.json");
+    for (std::size_t peak : {1u, 2u, 5u, 40u}) {
+        std::vector<SceneObject*> live;
+        for (std::size_t i = 0; i < peak; ++i) live.push_back(Instantiate(*t, nullptr, recycle));
+        for (SceneObject* o : live) Destroy(o);
+        test_support::AllocationScope scope;
+        engine.Frame(1.f / 60);
+        EXPECT_EQ(scope.Count(), 0u) << "keeping " << peak << " trees";
+    }
+}
+
 TEST_F(TemplateTest, DataAssetsLoadOnceAndRejectWrongShapes) {
     auto a = assets.Load<MoveConfigs>("presets/move.json");
     EXPECT_EQ(a.get(), assets.Load<MoveConfigs>("presets/move.json").get());
