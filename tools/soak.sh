@@ -17,9 +17,10 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mark=$(( n < 200 ? n / 2 : 100 ))
 
-# The sanitizer keeps freed blocks in a quarantine (to catch their use after free) and maps
-# each size of block apart; the quarantine's changing mix of sizes ratchets up the mapped total,
-# so a small quarantine keeps the resident size a measure of the program (see the README).
+# The sanitizer keeps freed blocks in a quarantine (to catch a use after free) until it holds
+# quarantine_size_mb; a large block stays resident there until it is pushed out and unmapped, so
+# the resident size swings by up to that much from one match to the next (224 to 242 MB with
+# 32 MB). 8 MB keeps the swing small beside the 5 MB bound; the live heap does not depend on it.
 # As a newcomer: the expert bot keeps ahead of the rising wall, so one of its matches can last
 # for ever, while a newcomer's end as a person's do, through every kind of death and retry.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=8} "$tessel" bot --newcomer --matches "$n" --seed 1 \
