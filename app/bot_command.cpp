@@ -11,6 +11,7 @@
 #include "app/cli.h"
 #include "app/headless_run.h"
 #include "app/match_report.h"
+#include "app/process_memory.h"
 #include "app/replay_library.h"
 #include "app/replay_session.h"
 #include "app/run_report.h"
@@ -26,6 +27,7 @@ namespace tessel_app {
 const char* const kBotHelp =
     "usage: tessel bot [--matches N | --balance N] [--seed N | --seeds A-B] [--newcomer]\n"
     "                  [--data-dir DIR] [--report FILE] [--max-frames N] [--record FILE]\n"
+    "                  [--memory]\n"
     "\n"
     "The built-in player plays matches of the in-game scene headless, steering with the arrow\n"
     "keys along ways it plans through each room in space and time (the spitters' rhythms, the\n"
@@ -50,7 +52,9 @@ const char* const kBotHelp =
     "                  100000000 with --balance)\n"
     "  --record FILE   write the replay of the run there (tessel replay plays it); with\n"
     "                  --data-dir every match's replay is also kept in DIR/replays (not with\n"
-    "                  --seeds)\n";
+    "                  --seeds)\n"
+    "  --memory        note in the report the live heap and the resident size as each match\n"
+    "                  ends, for soak runs (they differ from run to run; not with --seeds)\n";
 
 namespace {
 
@@ -74,8 +78,15 @@ struct BotRun {
         for (const MatchRecord& m : matchReport.matches()) n += m.completed ? 1 : 0;
         return n;
     }
+    // Also notes the process's memory as each match ends (reserved here, so noting allocates
+    // nothing).
     void Play(int64_t matches, int64_t maxFrames) {
-        while (frames < maxFrames && Completed() < matches) Frame();
+        memoryAtMatchEnd.reserve(static_cast<std::size_t>(matches));
+        while (frames < maxFrames && Completed() < matches) {
+            Frame();
+            if (Completed() > static_cast<int64_t>(memoryAtMatchEnd.size()))
+                memoryAtMatchEnd.push_back(ProcessMemory::Now());
+        }
         // One frame more, in which the bot sees how the last match ended.
         if (Completed() >= matches) Frame();
     }
@@ -100,6 +111,7 @@ struct BotRun {
     std::optional<ReplayLibrary> library;
     std::optional<ReplaySession> session;
     int64_t frames = 0;
+    std::vector<ProcessMemory> memoryAtMatchEnd;
 };
 
 struct SeedRange {
@@ -214,7 +226,7 @@ int RunBot(const std::vector<std::string>& argv) {
     Args args(argv,
               {"--matches", "--seed", "--seeds", "--balance", "--data-dir", "--report",
                "--max-frames", "--assets", "--record"},
-              {"--help", "--newcomer"});
+              {"--help", "--newcomer", "--memory"});
     if (args.Has("--help")) {
         std::fputs(kBotHelp, stdout);
         return 0;
@@ -224,7 +236,8 @@ int RunBot(const std::vector<std::string>& argv) {
     const BotPlayer::Style style = args.Has("--newcomer") ? BotPlayer::kNewcomer
                                                           : BotPlayer::kExpert;
     if (auto seeds = args.Get("--seeds")) {
-        for (const char* alone : {"--seed", "--report", "--data-dir", "--balance", "--record"})
+        for (const char* alone :
+             {"--seed", "--report", "--data-dir", "--balance", "--record", "--memory"})
             if (args.Has(alone)) throw UsageError(alone, "not with --seeds");
         return RunSeeds(args, ParseSeeds(*seeds), style);
     }
@@ -251,6 +264,15 @@ int RunBot(const std::vector<std::string>& argv) {
     report.AddLogCounts(capture);
     report.AddMatches(bot.matchReport, eng);
     report.AddLogLines(capture);
+    if (args.Has("--memory")) {
+        std::vector<int64_t> heap, resident;
+        for (const ProcessMemory& m : bot.memoryAtMatchEnd) {
+            heap.push_back(m.liveHeapBytes);
+            resident.push_back(m.residentBytes);
+        }
+        report.Set("liveHeapBytesAtMatchEnd", heap);
+        report.Set("residentBytesAtMatchEnd", resident);
+    }
     std::string summary = report.Summary();
     if (!bot.matchReport.matches().empty()) {
         int64_t rooms = 0;

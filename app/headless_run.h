@@ -1,9 +1,10 @@
 // HeadlessRun: what every headless command (tessel sim, tessel bot) sets up before its frames: the
-// assets, the log sinks (every line kept for the report, warnings and errors on stderr), a fake
+// assets, the log sinks (lines kept for the report, warnings and errors on stderr), a fake
 // local clock, preferences in memory or in a data folder, the headless platform, and a seeded
 // engine with the project's settings applied.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ class HeadlessRun {
 
     engine::FakeClock& clock() { return static_cast<engine::FakeClock&>(platform.clock()); }
 
+    // A match logs about five lines: the report keeps the first thousands of matches' lines.
+    static constexpr std::size_t kKeptLogLines = 10'000;
+
     engine::AssetDatabase assets;
-    engine::CapturingSink capture;
+    engine::CapturingSink capture{kKeptLogLines};
 
   private:
     engine::StderrSink console_{engine::LogLevel::Warning};

@@ -199,7 +199,7 @@ int RunPlay(const std::vector<std::string>& argv) {
     const std::filesystem::path dataDir =
         platform::desktop::ResolveDataFolder(args.GetOr("--data-dir", ""));
 
-    engine::CapturingSink capture;
+    engine::CapturingSink capture(0);  // counts the errors for the exit status
     engine::StderrSink console(engine::LogLevel::Warning);
     engine::InstalledSink installedConsole(console);
 

@@ -35,6 +35,9 @@ void RunReport::Set(const std::string& key, bool value) {
 void RunReport::Set(const std::string& key, const std::vector<std::string>& values) {
     doc_->json[key] = values;
 }
+void RunReport::Set(const std::string& key, const std::vector<int64_t>& values) {
+    doc_->json[key] = values;
+}
 
 void RunReport::AddLogCounts(const engine::CapturingSink& log) {
     doc_->json["log"] = {{"info", log.Count(engine::LogLevel::Info)},
@@ -67,6 +70,7 @@ void RunReport::AddLogLines(const engine::CapturingSink& log) {
     auto& lines = doc_->json["lines"] = nlohmann::ordered_json::array();
     for (const auto& l : log.lines())
         lines.push_back({{"level", engine::LogLevelName(l.level)}, {"text", l.text}});
+    if (log.dropped()) doc_->json["linesDropped"] = log.dropped();
 }
 
 std::string RunReport::Json() const {

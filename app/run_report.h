@@ -30,12 +30,13 @@ class RunReport {
     void Set(const std::string& key, double value);
     void Set(const std::string& key, bool value);
     void Set(const std::string& key, const std::vector<std::string>& values);
+    void Set(const std::string& key, const std::vector<int64_t>& values);
 
     // "log": lines by level.
     void AddLogCounts(const engine::CapturingSink& log);
     // "matches", "flags" and "save" (the stored save document, parsed when it is JSON).
     void AddMatches(const MatchReport& matches, engine::Engine& engine);
-    // "lines": every captured log line with its level.
+    // "lines": every kept log line with its level, and "linesDropped" when some were not kept.
     void AddLogLines(const engine::CapturingSink& log);
 
     // The report, indented, with a final newline.

@@ -22,6 +22,7 @@ GLOBAL_FILES = {
     "app/main.cpp": "the program's entry point",
     "app/web/web_main.cpp": "the browser build's entry point",
     "engine/assets/stb_image_impl.cpp": "the picture decoder's implementation unit",
+    "engine/core/sanitizer.h": "a macro that says whether the build is sanitized",
     "engine/ui/stb_truetype_impl.cpp": "the font baker's implementation unit",
     "game/ingame_scene/pieces/magnet_attraction.h": "MagnetAttraction is a global type",
     "game/ingame_scene/pieces/magnet_attraction.cpp": "MagnetAttraction is a global type",

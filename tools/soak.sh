@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Plays N newcomer bot matches (default 500) in one run of the asan build's tessel and fails on
 # any error or warning line, any sanitizer report, an error count other than 0 in the bot's
-# summary, or resident memory growing by more than 5 MB between match 100 (match N/2 for N < 200:
-# the first matches warm caches, pools and the sanitizer's quarantine) and the last. TESSEL is the
-# program to use (default build/asan/tessel); builds the asan preset when it is missing.
+# summary, or memory growing by more than 5 MB between the end of match 100 (match N/2 for
+# N < 200: the first matches warm caches, pools and the sanitizer's quarantine) and the end of
+# match N. Memory is what the bot's report notes as each match ends: the live heap (the
+# allocator's bytes in use) and the resident size. TESSEL is the program to use (default
+# build/asan/tessel); builds the asan preset when it is missing.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 n=${1:-500}
@@ -15,23 +17,14 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mark=$(( n < 200 ? n / 2 : 100 ))
 
+# The sanitizer keeps freed blocks in a quarantine (to catch a use after free) until it holds
+# quarantine_size_mb; a large block stays resident there until it is pushed out and unmapped, so
+# the resident size swings by up to that much from one match to the next (224 to 242 MB with
+# 32 MB). 8 MB keeps the swing small beside the 5 MB bound; the live heap does not depend on it.
 # As a newcomer: the expert bot keeps ahead of the rising wall, so one of its matches can last
 # for ever, while a newcomer's end as a person's do, through every kind of death and retry.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=32} "$tessel" bot --newcomer --matches "$n" --seed 1 \
-  --data-dir "$tmp/data" --max-frames $((n * 100000)) >"$tmp/out" 2>"$tmp/err" &
-pid=$!
-at_mark="" last=""
-while kill -0 "$pid" 2>/dev/null; do
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-  # The report is printed at the end; the analytics log counts the matches as they finish.
-  played=$(cat "$tmp/data/analytics.jsonl" 2>/dev/null | grep -c '"status":"complete"')
-  if [ -n "$rss" ]; then
-    [ -z "$at_mark" ] && [ "$played" -ge "$mark" ] && at_mark=$rss
-    [ "$played" -ge $((n - 1)) ] && last=$rss
-  fi
-  sleep 0.1
-done
-wait "$pid"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=8} "$tessel" bot --newcomer --matches "$n" --seed 1 \
+  --data-dir "$tmp/data" --max-frames $((n * 100000)) --memory --report "$tmp/report.json" >"$tmp/out" 2>"$tmp/err"
 status=$?
 
 played=$(grep -c '^Match ' "$tmp/out")
@@ -43,12 +36,25 @@ grep -q ', 0 warnings, 0 errors$' "$tmp/out" || fail "the summary counts warning
 if grep -qiE '^\[(error|warning)\]|ERROR: |runtime error|Sanitizer' "$tmp/err"; then
   fail "error lines or sanitizer reports:"; grep -iE '^\[(error|warning)\]|ERROR: |runtime error|Sanitizer' "$tmp/err" | head -20
 fi
-if [ -n "$at_mark" ] && [ -n "$last" ]; then
-  growth=$(( (last - at_mark) / 1024 ))
-  echo "soak: $played matches; resident memory $((at_mark / 1024)) MB at match $mark, $((last / 1024)) MB at match $((n - 1)) ($growth MB growth)"
-  [ $((last - at_mark)) -le 5120 ] || fail "memory grew by $growth MB between match $mark and match $((n - 1))"
-else
-  fail "the run was too short to sample its memory"
-fi
+# Growth in KB of a report's list of bytes per match, from match $mark to match $n; empty when
+# the list is missing, too short or unknown (-1).
+growth() {
+  jq -r --arg key "$1" --argjson a "$mark" --argjson b "$n" \
+    '.[$key] as $m | if ($m | length) >= $b and $m[$a - 1] >= 0 and $m[$b - 1] >= 0
+     then "\($m[$a - 1] / 1024 | floor) \($m[$b - 1] / 1024 | floor)" else empty end' \
+    "$tmp/report.json" 2>/dev/null
+}
+for pair in "liveHeap/live heap" "resident/resident size"; do
+  what=${pair#*/}
+  read -r at_mark last <<<"$(growth "${pair%%/*}BytesAtMatchEnd")"
+  if [ -z "${last:-}" ]; then
+    fail "the report notes no $what for matches $mark and $n"
+    continue
+  fi
+  kb=$((last - at_mark))
+  awk -v w="$what" -v a="$at_mark" -v b="$last" -v m="$mark" -v n="$n" 'BEGIN {
+    printf "soak: %s %.1f MB after match %d, %.1f MB after match %d (%+.1f MB)\n", w, a / 1024, m, b / 1024, n, (b - a) / 1024 }'
+  [ "$kb" -le 5120 ] || fail "the $what size grew by more than 5 MB between match $mark and match $n"
+done
 tail -n 3 "$tmp/out"
 exit $failed

@@ -44,18 +44,23 @@ InstalledSink::~InstalledSink() {
     Log::RemoveSink(&sink_);
 }
 
-CapturingSink::CapturingSink() {
+CapturingSink::CapturingSink(std::size_t keptLines) : keptLines_(keptLines) {
     Log::AddSink(this);
 }
 CapturingSink::~CapturingSink() {
     Log::RemoveSink(this);
 }
 void CapturingSink::Write(LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+    ++counts_[static_cast<int>(level)];
+    if (lines_.size() < keptLines_)
+        lines_.push_back({level, std::string(text)});
+    else
+        ++dropped_;
 }
-std::size_t CapturingSink::Count(LogLevel level) const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                                  [&](const Line& l) { return l.level == level; }));
+void CapturingSink::Clear() {
+    lines_.clear();
+    for (std::size_t& c : counts_) c = 0;
+    dropped_ = 0;
 }
 std::size_t CapturingSink::CountContaining(LogLevel level, std::string_view needle) const {
     return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,28 +20,35 @@ class LogSink {
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
-// Keeps every line in memory; installs itself for its lifetime.
+// Keeps the lines in memory, the first `keptLines` of them (a run of days must not keep them
+// all), and counts every line by level; installs itself for its lifetime.
 class CapturingSink : public LogSink {
   public:
     struct Line {
         LogLevel level;
         std::string text;
     };
-    CapturingSink();
+    explicit CapturingSink(std::size_t keptLines = SIZE_MAX);
     ~CapturingSink() override;
     CapturingSink(const CapturingSink&) = delete;
     CapturingSink& operator=(const CapturingSink&) = delete;
 
     void Write(LogLevel level, std::string_view text) override;
     const std::vector<Line>& lines() const { return lines_; }
-    std::size_t Count(LogLevel level) const;
-    // Lines of a level whose text contains `needle`.
+    // Lines written but not kept.
+    std::size_t dropped() const { return dropped_; }
+    // Every line of a level written, kept or not.
+    std::size_t Count(LogLevel level) const { return counts_[static_cast<int>(level)]; }
+    // Kept lines of a level whose text contains `needle`.
     std::size_t CountContaining(LogLevel level, std::string_view needle) const;
     bool Contains(std::string_view needle) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
   private:
+    std::size_t keptLines_;
     std::vector<Line> lines_;
+    std::size_t counts_[3] = {};
+    std::size_t dropped_ = 0;
 };
 
 // Writes "[warning] text" lines to stderr; stays quiet below `minimum`.

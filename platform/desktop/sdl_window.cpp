@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/sanitizer.h"
 
 namespace platform::desktop {
 namespace {
@@ -24,19 +25,11 @@ engine::Vec2 ToDrawable(SDL_Window* w, float x, float y) {
     return {x * static_cast<float>(dw) / static_cast<float>(ww ? ww : 1),
             y * static_cast<float>(dh) / static_cast<float>(wh ? wh : 1)};
 }
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSEL_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSEL_LEAK_CHECKED 1
-#endif
-#endif
-
 // The GL driver keeps allocations until the process ends and is unloaded before the leak check
 // runs, which then cannot name it. Under the sanitizer every library loaded by now (the driver
 // among them) stays loaded, so the check's suppressions can name the driver's modules.
 void KeepGraphicsLibrariesLoaded() {
-#ifdef TESSEL_LEAK_CHECKED
+#ifdef TESSEL_ADDRESS_SANITIZER
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             if (info->dlpi_name && info->dlpi_name[0] != '\0')

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built-in player: as an expert it passes at least 20 rooms of one match on a fixed seed; as a
 # newcomer (who dies early) three matches with one seed pass doors, log no errors, retry through
-# the result screen after each death, and play the same way every time; the seeds summary and the
-# balance table come out; wrong options are usage errors naming them.
+# the result screen after each death, and play the same way every time; --memory notes the memory
+# per match; the seeds summary and the balance table come out; wrong options are usage errors
+# naming them.
 set -euo pipefail
 tessel="$1"
 tmp=$(mktemp -d)
@@ -30,6 +31,11 @@ check "some match passed a door" 'any(.matches[]; .roomsPassed >= 1)'
 check "no errors or warnings logged" '.log.error == 0 and .log.warning == 0'
 check "every match after a retry was played" 'all(.matches[]; .score > 0)'
 grep -q "^Match 3: .* rooms passed" "$tmp/a.txt" || { echo "failed: summary lists the matches"; cat "$tmp/a.txt"; exit 1; }
+
+# With --memory the report notes the memory as each match ends (the soak compares it).
+"$tessel" bot --newcomer --matches 3 --seed 5 --memory --report "$tmp/a.json" > /dev/null
+check "memory noted at each match's end" \
+  '[.liveHeapBytesAtMatchEnd, .residentBytesAtMatchEnd] | all(length == 3 and all(.[]; . > 0))'
 
 # Several seeds: a line per seed and the summary of the first matches.
 "$tessel" bot --seeds 1-3 --newcomer > "$tmp/seeds.txt"

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
+#include <vector>
 
 namespace corvant::tessel::ingame_scene::rooms {
 
@@ -23,6 +22,39 @@ int DirIndex(engine::Vec2Int d) {
         if (kDirs[i] == d) return i;
     return -1;
 }
+
+// The state keys seen, in one array with linear probing. A slot holds its key plus one, so 0 is a
+// free slot: the key of all ones would be the last cell, on the right wall, where no state is.
+class KeySet {
+  public:
+    // False when `key` was there already.
+    bool Insert(uint64_t key) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        if (!Place(slots_, key + 1)) return false;
+        ++size_;
+        return true;
+    }
+
+  private:
+    static bool Place(std::vector<uint64_t>& slots, uint64_t stored) {
+        const std::size_t m = slots.size() - 1;
+        for (std::size_t i = (stored * 0x9E3779B97F4A7C15ull) >> 20 & m;; i = (i + 1) & m) {
+            if (slots[i] == stored) return false;
+            if (slots[i] == 0) {
+                slots[i] = stored;
+                return true;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<uint64_t> bigger(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+        for (uint64_t stored : slots_)
+            if (stored) Place(bigger, stored);
+        slots_.swap(bigger);
+    }
+    std::vector<uint64_t> slots_;
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -105,37 +137,35 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
     auto key = [](int cell, int dir, uint64_t mask) {
         return (mask << 20) | (static_cast<uint64_t>(cell) << 2) | static_cast<uint64_t>(dir);
     };
+    // The states in the order they were found, which is the breadth-first queue itself. Flat
+    // arrays, not a node per state: a search of millions of states would otherwise leave the
+    // allocator holding millions of small freed blocks.
     struct State {
         engine::Vec2Int cell;
         int dir;
+        uint32_t parent;
         uint64_t mask;
     };
-    std::unordered_map<uint64_t, uint64_t> parent;
-    std::unordered_map<uint64_t, State> states;
-    std::deque<uint64_t> open;
+    std::vector<State> states;
+    KeySet seen;
     uint64_t startMask = pieceBit[index(start)] >= 0 ? 1ull << pieceBit[index(start)] : 0;
-    const uint64_t startKey = key(index(start), startDir, startMask);
-    parent[startKey] = startKey;
-    states[startKey] = {start, startDir, startMask};
-    open.push_back(startKey);
+    seen.Insert(key(index(start), startDir, startMask));
+    states.push_back({start, startDir, 0, startMask});
 
-    auto finish = [&](uint64_t k, int pieces) {
+    auto finish = [&](uint32_t i, int pieces) {
         result.outcome = Outcome::Found;
         result.pieces = pieces;
         for (;;) {
-            result.cells.push_back(states[k].cell);
-            uint64_t p = parent[k];
-            if (p == k) break;
-            k = p;
+            result.cells.push_back(states[i].cell);
+            if (i == 0) break;
+            i = states[i].parent;
         }
         std::reverse(result.cells.begin(), result.cells.end());
         result.cells.push_back(result.cells.back() + kDirs[0]);
     };
 
-    while (!open.empty()) {
-        const uint64_t k = open.front();
-        open.pop_front();
-        const State s = states[k];
+    for (uint32_t next = 0; next < states.size(); ++next) {
+        const State s = states[next];
         for (int turn : {0, 1, 3}) {
             const int nd = (s.dir + turn) % 4;
             const engine::Vec2Int d = kDirs[nd];
@@ -143,7 +173,7 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
             if (nd == 0 && n.y == max.y && inGap(n.x)) {
                 const int pieces = std::popcount(s.mask);
                 if (pieces >= def.doorRequirement) {
-                    finish(k, pieces);
+                    finish(next, pieces);
                     return result;
                 }
                 continue;  // too few pieces: the door kills
@@ -152,15 +182,12 @@ RoomRouteFinder::Result RoomRouteFinder::Find(const RoomDefinition& def, engine:
             if (!enterable(n, d)) continue;
             uint64_t mask = s.mask;
             if (pieceBit[index(n)] >= 0) mask |= 1ull << pieceBit[index(n)];
-            const uint64_t nk = key(index(n), nd, mask);
-            if (parent.count(nk)) continue;
-            if (parent.size() >= maxStates) {
+            if (!seen.Insert(key(index(n), nd, mask))) continue;
+            if (states.size() >= maxStates) {
                 result.outcome = Outcome::TooLarge;
                 return result;
             }
-            parent[nk] = k;
-            states[nk] = {n, nd, mask};
-            open.push_back(nk);
+            states.push_back({n, nd, next, mask});
         }
     }
     return result;
