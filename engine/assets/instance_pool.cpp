@@ -101,15 +101,21 @@ bool InstancePool::Recycle(std::unique_ptr<SceneObject>& root) {
     Cursor at;
     if (!Walk(prototype_, *root, at, *tree) || at.components != root->ComponentCount() ||
         at.children != root->ChildCount()) {
-        tree->objects.clear();
-        tree->components.clear();
-        spare_.push_back(std::move(tree));
+        // The instance is gone and its tree is not kept: its record goes with it, so that the
+        // records stay one per live or kept instance however often trees change shape.
+        --records_;
         return false;
     }
     EmptyOut(*tree);
     tree->root = std::move(root);
     kept_.push_back(std::move(tree));
     return true;
+}
+
+void InstancePool::Dropped() {
+    if (spare_.empty()) return;
+    spare_.pop_back();
+    --records_;
 }
 
 std::unique_ptr<KeptTree> InstancePool::Take() {

@@ -49,6 +49,9 @@ class InstancePool final : public ObjectRecycler {
 
     const Template* owner() const { return owner_.get(); }
     bool Recycle(std::unique_ptr<SceneObject>& root) override;
+    // An instance destroyed with a tree it was built into (a scene or a parent going): its
+    // record is freed, so that a pool whose instances go that way does not gather records.
+    void Dropped() override;
     // The tree kept last, or null when none is.
     std::unique_ptr<KeptTree> Take();
     // After a build from `tree`: what it did not use is freed, the record is kept for reuse.
@@ -57,6 +60,8 @@ class InstancePool final : public ObjectRecycler {
     // allocations so that keeping the tree when it is destroyed allocates nothing. With the
     // records that Release keeps, there is one for every live instance.
     void AddRecord();
+    // Records made and not yet freed: one per live or kept instance.
+    std::size_t records() const { return records_; }
 
   private:
     std::shared_ptr<const Template> owner_;

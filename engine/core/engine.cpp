@@ -359,9 +359,10 @@ void Engine::DestroyNow(SceneObject& obj) {
             if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
         }
     });
-    ForEachPreOrder(obj, [](SceneObject& o) {
+    ForEachPreOrder(obj, [&](SceneObject& o) {
         for (auto& c : o.components_) c->MarkDestroyed();
         o.MarkDestroyed();
+        if (&o != &obj && o.recycler_ && !shutDown_) o.recycler_->Dropped();
     });
     auto& list = obj.parent_ ? obj.parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &obj; });

@@ -31,6 +31,8 @@ class ObjectRecycler {
   public:
     virtual ~ObjectRecycler() = default;
     virtual bool Recycle(std::unique_ptr<SceneObject>& root) = 0;
+    // An instance is destroyed inside another object's tree, so it is never offered back.
+    virtual void Dropped() {}
 };
 
 class SceneObject final : public Object {

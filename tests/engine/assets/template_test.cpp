@@ -5,9 +5,11 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/component_registry.h"
+#include "engine/assets/instance_pool.h"
 #include "engine/assets/json_io.h"
 #include "engine/assets/scene_event.h"
 #include "engine/assets/template.h"
+#include "engine/assets/template_prototype.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -380,6 +382,27 @@ TEST_F(TemplateTest, KeepingANewPeakOfInstancesAllocatesNothing) {
         engine.Frame(1.f / 60);
         EXPECT_EQ(scope.Count(), 0u) << "keeping " << peak << " trees";
     }
+}
+
+// Instances that go with their parent (a scene unloading, say) are never offered back to their
+// pool; their records must go with them, or every match would add a room's worth of records.
+TEST_F(TemplateTest, InstancesDestroyedWithTheirParentLeaveNoRecordsBehind) {
+    dir.Write("templates/k.template.json", R"({"name": "K", "children": [{"name": "Child"}]})");
+    const InstantiateOptions recycle{.recycle = true};
+    const auto t = assets.LoadTemplate("templates/k.template.json");
+    InstancePool& pool = engine.GetSystem<InstancePools>().For(*t, TemplatePrototype(*t, assets));
+    for (int round = 0; round < 20; ++round) {
+        SceneObject* parent = engine.CreateObject("Parent");
+        for (int i = 0; i < 10; ++i) Instantiate(*t, parent, recycle);
+        Destroy(parent);
+        engine.Frame(1.f / 60);
+    }
+    EXPECT_EQ(pool.records(), 0u);
+    std::vector<SceneObject*> live;
+    for (int i = 0; i < 10; ++i) live.push_back(Instantiate(*t, nullptr, recycle));
+    for (SceneObject* o : live) Destroy(o);
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(pool.records(), 10u) << "destroyed on their own, the instances are kept";
 }
 
 TEST_F(TemplateTest, DataAssetsLoadOnceAndRejectWrongShapes) {
