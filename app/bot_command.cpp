@@ -54,7 +54,9 @@ const char* const kBotHelp =
     "                  --data-dir every match's replay is also kept in DIR/replays (not with\n"
     "                  --seeds)\n"
     "  --memory        note in the report the live heap and the resident size as each match\n"
-    "                  ends, for soak runs (they differ from run to run; not with --seeds)\n";
+    "                  ends, for soak runs (under the address sanitizer, after handing back\n"
+    "                  its quarantine of freed blocks; they differ from run to run; not with\n"
+    "                  --seeds)\n";
 
 namespace {
 
@@ -79,13 +81,15 @@ struct BotRun {
         return n;
     }
     // Also notes the process's memory as each match ends (reserved here, so noting allocates
-    // nothing).
+    // nothing), settled first when `settleMemory` asks for readings to compare.
     void Play(int64_t matches, int64_t maxFrames) {
         memoryAtMatchEnd.reserve(static_cast<std::size_t>(matches));
         while (frames < maxFrames && Completed() < matches) {
             Frame();
-            if (Completed() > static_cast<int64_t>(memoryAtMatchEnd.size()))
+            if (Completed() > static_cast<int64_t>(memoryAtMatchEnd.size())) {
+                if (settleMemory) ProcessMemory::Settle();
                 memoryAtMatchEnd.push_back(ProcessMemory::Now());
+            }
         }
         // One frame more, in which the bot sees how the last match ended.
         if (Completed() >= matches) Frame();
@@ -111,6 +115,7 @@ struct BotRun {
     std::optional<ReplayLibrary> library;
     std::optional<ReplaySession> session;
     int64_t frames = 0;
+    bool settleMemory = false;
     std::vector<ProcessMemory> memoryAtMatchEnd;
 };
 
@@ -251,6 +256,7 @@ int RunBot(const std::vector<std::string>& argv) {
     // A run is recorded only where its replay is kept: --record, or the data folder's replays.
     BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
                args.Has("--record") || args.Has("--data-dir"));
+    bot.settleMemory = args.Has("--memory");
     bot.Play(matches, maxFrames);
     if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
     engine::Engine& eng = bot.run.engine;

@@ -17,6 +17,7 @@
 // The sanitizer's own allocator statistics (its runtime exports them; GCC ships no header).
 extern "C" {
 std::size_t __sanitizer_get_current_allocated_bytes();
+void __sanitizer_purge_allocator();
 }
 #endif
 
@@ -59,6 +60,12 @@ int64_t Resident() {
 
 ProcessMemory ProcessMemory::Now() {
     return {LiveHeap(), Resident()};
+}
+
+void ProcessMemory::Settle() {
+#if defined(TESSEL_ADDRESS_SANITIZER)
+    __sanitizer_purge_allocator();
+#endif
 }
 
 }  // namespace tessel_app

@@ -14,6 +14,11 @@ struct ProcessMemory {
 
     // Reads both without allocating.
     static ProcessMemory Now();
+    // Under the address sanitizer, recycles its quarantine of freed blocks and hands the free
+    // pages back to the system, so that the resident size read next is what the program holds
+    // (and the sanitizer's share of it), not what the last match happened to free; elsewhere it
+    // does nothing. The quarantine starts again empty, so call it only where memory is compared.
+    static void Settle();
 };
 
 }  // namespace tessel_app

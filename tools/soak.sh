@@ -4,8 +4,8 @@
 # summary, or memory growing by more than 5 MB between the end of match 100 (match N/2 for
 # N < 200: the first matches warm caches, pools and the sanitizer's quarantine) and the end of
 # match N. Memory is what the bot's report notes as each match ends: the live heap (the
-# allocator's bytes in use) and the resident size. TESSEL is the program to use (default
-# build/asan/tessel); builds the asan preset when it is missing.
+# allocator's bytes in use) and the resident size, read once the allocator settled. TESSEL is
+# the program to use (default build/asan/tessel); builds the asan preset when it is missing.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 n=${1:-500}
@@ -17,13 +17,13 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mark=$(( n < 200 ? n / 2 : 100 ))
 
-# The sanitizer keeps freed blocks in a quarantine (to catch a use after free) until it holds
-# quarantine_size_mb; a large block stays resident there until it is pushed out and unmapped, so
-# the resident size swings by up to that much from one match to the next (224 to 242 MB with
-# 32 MB). 8 MB keeps the swing small beside the 5 MB bound; the live heap does not depend on it.
+# With --memory the bot hands the sanitizer's quarantine of freed blocks back to its allocator, and
+# the free pages to the system, before each reading: the resident size is then what the program
+# holds, not what the match happened to free last (unsettled, it swung by up to 6 MB from one
+# match to the next). The quarantine keeps its default size between readings.
 # As a newcomer: the expert bot keeps ahead of the rising wall, so one of its matches can last
 # for ever, while a newcomer's end as a person's do, through every kind of death and retry.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=8} "$tessel" bot --newcomer --matches "$n" --seed 1 \
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$tessel" bot --newcomer --matches "$n" --seed 1 \
   --data-dir "$tmp/data" --max-frames $((n * 100000)) --memory --report "$tmp/report.json" >"$tmp/out" 2>"$tmp/err"
 status=$?
 
