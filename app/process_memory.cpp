@@ -14,7 +14,8 @@
 #include "engine/core/sanitizer.h"
 
 #if defined(TESSEL_ADDRESS_SANITIZER)
-// The sanitizer's own allocator statistics (its runtime exports them; GCC ships no header).
+// The sanitizer's allocator interface: its statistics and its purge (its runtime exports them;
+// GCC ships no header).
 extern "C" {
 std::size_t __sanitizer_get_current_allocated_bytes();
 void __sanitizer_purge_allocator();
