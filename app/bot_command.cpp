@@ -80,14 +80,14 @@ struct BotRun {
         for (const MatchRecord& m : matchReport.matches()) n += m.completed ? 1 : 0;
         return n;
     }
-    // Also notes the process's memory as each match ends (reserved here, so noting allocates
-    // nothing), settled first when `settleMemory` asks for readings to compare.
+    // With `noteMemory`, also notes the process's memory, settled, as each match ends (reserved
+    // here, so noting allocates nothing).
     void Play(int64_t matches, int64_t maxFrames) {
-        memoryAtMatchEnd.reserve(static_cast<std::size_t>(matches));
+        if (noteMemory) memoryAtMatchEnd.reserve(static_cast<std::size_t>(matches));
         while (frames < maxFrames && Completed() < matches) {
             Frame();
-            if (Completed() > static_cast<int64_t>(memoryAtMatchEnd.size())) {
-                if (settleMemory) ProcessMemory::Settle();
+            if (noteMemory && Completed() > static_cast<int64_t>(memoryAtMatchEnd.size())) {
+                ProcessMemory::Settle();
                 memoryAtMatchEnd.push_back(ProcessMemory::Now());
             }
         }
@@ -115,7 +115,7 @@ struct BotRun {
     std::optional<ReplayLibrary> library;
     std::optional<ReplaySession> session;
     int64_t frames = 0;
-    bool settleMemory = false;
+    bool noteMemory = false;
     std::vector<ProcessMemory> memoryAtMatchEnd;
 };
 
@@ -256,7 +256,7 @@ int RunBot(const std::vector<std::string>& argv) {
     // A run is recorded only where its replay is kept: --record, or the data folder's replays.
     BotRun bot(args.GetOr("--assets", DefaultAssetsFolder()), seed, style, args.Get("--data-dir"),
                args.Has("--record") || args.Has("--data-dir"));
-    bot.settleMemory = args.Has("--memory");
+    bot.noteMemory = args.Has("--memory");
     bot.Play(matches, maxFrames);
     if (auto path = args.Get("--record")) WriteReplay(bot.session->Snapshot(), *path);
     engine::Engine& eng = bot.run.engine;
